@@ -1,0 +1,54 @@
+#include "common/message.h"
+
+namespace ww {
+namespace {
+MessageHandler* g_messages = nullptr;
+BusyHandler* g_busy = nullptr;
+}  // namespace
+
+void SetMessageHandler(MessageHandler* handler) { g_messages = handler; }
+void SetBusyHandler(BusyHandler* handler) { g_busy = handler; }
+
+std::string TildeToLineBreaks(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == '~') c = '\n';
+    return out;
+}
+
+MsgResult DefaultButtonOf(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OK:
+        case MsgButtons::OKCancel: return MsgResult::OK;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel: return MsgResult::Yes;
+        case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+        case MsgButtons::RetryCancel: return MsgResult::Retry;
+    }
+    return MsgResult::OK;
+}
+
+MsgResult ShowMessage(std::string_view text, std::string_view caption, MsgIcon icon,
+                      MsgButtons buttons) {
+    return ShowMessage(text, caption, icon, buttons, DefaultButtonOf(buttons));
+}
+
+MsgResult ShowMessage(std::string_view text, std::string_view caption, MsgIcon icon,
+                      MsgButtons buttons, MsgResult defaultButton) {
+    MessageRequest request{TildeToLineBreaks(text),
+                           caption.empty() ? std::string(kAppTitle) : std::string(caption), icon,
+                           buttons, defaultButton};
+    return g_messages ? g_messages->Show(request) : defaultButton;
+}
+
+BusyScope::BusyScope(std::string_view text) {
+    if (g_busy) g_busy->Begin(text);
+}
+BusyScope::~BusyScope() {
+    if (g_busy) g_busy->End();
+}
+void BusyScope::Progress(int done, int total) {
+    if (g_busy) g_busy->Progress(done, total);
+}
+
+}  // namespace ww

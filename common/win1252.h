@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ww {
+
+// Stored texts are single-byte Windows-1252; everything else in the program is UTF-8.
+// Characters that Windows-1252 cannot hold become '?'; invalid UTF-8 bytes do as well.
+std::string Utf8ToWin1252(std::string_view utf8);
+std::string Win1252ToUtf8(std::string_view bytes);
+
+}  // namespace ww

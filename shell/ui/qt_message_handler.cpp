@@ -1,0 +1,78 @@
+#include "shell/ui/qt_message_handler.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ww {
+namespace {
+
+QMessageBox::StandardButtons ButtonsOf(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OK: return QMessageBox::Ok;
+        case MsgButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::AbortRetryIgnore:
+            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton ButtonOf(MsgResult result) {
+    switch (result) {
+        case MsgResult::OK: return QMessageBox::Ok;
+        case MsgResult::Cancel: return QMessageBox::Cancel;
+        case MsgResult::Yes: return QMessageBox::Yes;
+        case MsgResult::No: return QMessageBox::No;
+        case MsgResult::Abort: return QMessageBox::Abort;
+        case MsgResult::Retry: return QMessageBox::Retry;
+        case MsgResult::Ignore: return QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+MsgResult ResultOf(int button) {
+    switch (button) {
+        case QMessageBox::Cancel: return MsgResult::Cancel;
+        case QMessageBox::Yes: return MsgResult::Yes;
+        case QMessageBox::No: return MsgResult::No;
+        case QMessageBox::Abort: return MsgResult::Abort;
+        case QMessageBox::Retry: return MsgResult::Retry;
+        case QMessageBox::Ignore: return MsgResult::Ignore;
+        default: return MsgResult::OK;
+    }
+}
+
+QMessageBox::Icon IconOf(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::None: return QMessageBox::NoIcon;
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::Warning: return QMessageBox::Warning;
+        case MsgIcon::Error: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MsgResult QtMessageHandler::Show(const MessageRequest& request) {
+    QMessageBox box(IconOf(request.icon), QString::fromStdString(request.caption),
+                    QString::fromStdString(request.text), ButtonsOf(request.buttons),
+                    QApplication::activeWindow());
+    box.setDefaultButton(ButtonOf(request.defaultButton));
+    // A box without Cancel closes on Escape with its default answer.
+    box.setEscapeButton(box.button(ButtonOf(request.defaultButton)));
+    return ResultOf(box.exec());
+}
+
+void QtMessageHandler::Begin(std::string_view) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtMessageHandler::Progress(int, int) { QApplication::processEvents(); }
+
+void QtMessageHandler::End() { QApplication::restoreOverrideCursor(); }
+
+}  // namespace ww

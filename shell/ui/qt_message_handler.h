@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/message.h"
+
+namespace ww {
+
+// Answers the message routine with modal message boxes and shows the busy cursor.
+class QtMessageHandler : public MessageHandler, public BusyHandler {
+public:
+    MsgResult Show(const MessageRequest& request) override;
+    void Begin(std::string_view text) override;
+    void Progress(int done, int total) override;
+    void End() override;
+};
+
+}  // namespace ww
