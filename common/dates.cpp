@@ -1,0 +1,119 @@
+#include "common/dates.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+
+namespace ww {
+namespace {
+
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+constexpr sys_days kFirstDay{std::chrono::year{1} / 1 / 1};
+constexpr sys_days kLastDay{std::chrono::year{9999} / 12 / 31};
+
+std::optional<int> PartValue(std::string_view part) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return {};
+    return value;
+}
+
+std::optional<year_month_day> FromNumbers(int m, int d, int y) {
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) return {};
+    const year_month_day ymd{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
+                             std::chrono::day{static_cast<unsigned>(d)}};
+    if (!ymd.ok()) return {};
+    return ymd;
+}
+
+std::optional<year_month_day> ParseDate(std::string_view text) {
+    std::string kept;
+    for (char c : text)
+        if (c >= '/' && c <= '9') kept += c;
+    if (kept.size() < 10) return {};
+
+    const std::string_view s = kept;
+    const std::size_t slash1 = s.find('/');
+    const std::size_t slash2 = s.find('/', slash1 + 1);
+    if (slash1 == std::string_view::npos || slash2 == std::string_view::npos) return {};
+    const auto m = PartValue(s.substr(0, slash1));
+    const auto d = PartValue(s.substr(slash1 + 1, slash2 - slash1 - 1));
+    const auto y = PartValue(s.substr(slash2 + 1));  // a third '/' makes this fail
+    if (!m || !d || !y) return {};
+    return FromNumbers(*m, *d, *y);
+}
+
+std::string Format(const year_month_day& ymd) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()), static_cast<int>(ymd.year()));
+    return buf;
+}
+
+}  // namespace
+
+bool IsValidDate(std::string_view text) {
+    return ParseDate(text).has_value();
+}
+
+int DaysBetween(std::string_view a, std::string_view b) {
+    const auto from = ParseDate(a);
+    const auto to = ParseDate(b);
+    if (!from || !to) return 0;
+    return static_cast<int>((sys_days{*to} - sys_days{*from}).count());
+}
+
+bool DateInRange(std::string_view date, std::string_view low, std::string_view high) {
+    const auto d = ParseDate(date);
+    const auto lo = ParseDate(low);
+    const auto hi = ParseDate(high);
+    if (!d || !lo || !hi) return false;
+    return sys_days{*lo} <= sys_days{*d} && sys_days{*d} <= sys_days{*hi};
+}
+
+std::string AddDays(std::string_view text, int n) {
+    const auto d = ParseDate(text);
+    if (!d) return {};
+    const sys_days r = sys_days{*d} + std::chrono::days{n};
+    if (r < kFirstDay || r > kLastDay) return {};
+    return Format(year_month_day{r});
+}
+
+std::string AddMonths(std::string_view text, int n) {
+    const auto d = ParseDate(text);
+    if (!d) return {};
+    // Counted in months from year 0 so that no calendar type has to hold an out-of-range year.
+    const long long total =
+        static_cast<int>(d->year()) * 12LL + static_cast<unsigned>(d->month()) - 1 + n;
+    if (total < 12 || total >= 10000 * 12LL) return {};
+    const std::chrono::year y{static_cast<int>(total / 12)};
+    const std::chrono::month m{static_cast<unsigned>(total % 12 + 1)};
+    const std::chrono::day last = (y / m / std::chrono::last).day();
+    return Format(y / m / std::min(d->day(), last));
+}
+
+void SplitDate(std::string_view text, int& month, int& day, int& year) {
+    const auto d = ParseDate(text);
+    month = d ? static_cast<int>(static_cast<unsigned>(d->month())) : 0;
+    day = d ? static_cast<int>(static_cast<unsigned>(d->day())) : 0;
+    year = d ? static_cast<int>(d->year()) : 0;
+}
+
+std::string MakeDate(int month, int day, int year) {
+    const auto d = FromNumbers(month, day, year);
+    return d ? Format(*d) : std::string();
+}
+
+std::string TodayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return MakeDate(local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+}
+
+}  // namespace ww

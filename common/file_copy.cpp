@@ -1,0 +1,104 @@
+#include "common/file_copy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "common/errors.h"
+
+namespace ww {
+namespace {
+
+[[noreturn]] void Fail(int error) {
+    throw ECopyFileException(
+        std::string("The following error occured during the copy file process:~") +
+        std::strerror(error));
+}
+
+// A file descriptor closed on scope exit.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the error close gives, which may be the first sign of a failed
+    // write on some file systems.
+    int Close() {
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+int CopyBytes(int in, int out) {
+    char buf[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n == 0) return 0;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buf + done, n - done);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return errno;
+            }
+            done += w;
+        }
+    }
+}
+
+// Writes the temporary copy; returns 0 or the error number.
+int WriteTemp(int source, mode_t mode, std::string& tempName) {
+    const int fd = ::mkstemp(tempName.data());
+    if (fd < 0) {
+        const int error = errno;
+        tempName.clear();  // nothing was created
+        return error;
+    }
+    Fd temp(fd);
+    if (::fchmod(temp.get(), mode) != 0) return errno;
+    if (const int error = CopyBytes(source, temp.get())) return error;
+    if (::fsync(temp.get()) != 0) return errno;
+    return temp.Close();
+}
+
+}  // namespace
+
+void CopyFileOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    Fd source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (source.get() < 0) Fail(errno);
+    struct stat st {};
+    if (::fstat(source.get(), &st) != 0) Fail(errno);
+
+    const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : ".";
+    std::string tempName = (folder / ("." + to.filename().string() + ".XXXXXX")).string();
+    if (const int error = WriteTemp(source.get(), st.st_mode & 07777, tempName)) {
+        if (!tempName.empty()) ::unlink(tempName.c_str());
+        Fail(error);
+    }
+    if (::rename(tempName.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(tempName.c_str());
+        Fail(error);
+    }
+
+    // Make the rename itself durable.
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0 || ::fsync(dir.get()) != 0) Fail(errno);
+}
+
+}  // namespace ww

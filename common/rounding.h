@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ww {
+
+// Rounds x to d decimals the way an amount is written out and read back: the decimal expansion
+// of the double to 18 significant digits is cut after d decimals, the next digit decides and a
+// half goes away from zero (0.125 -> 0.13, while 2.675, stored as 2.67499999..., -> 2.67).
+// The result is the double nearest to the rounded text. NaN and infinities give 0. Values of
+// 1e17 and above have no decimals in 18 digits and come back unchanged.
+double RoundTo(double x, int d);
+
+inline double RoundCents(double x) {
+    return RoundTo(x, 2);
+}
+
+// x rounded to whole dollars. 64-bit, so that sums of many yearly totals cannot wrap the way a
+// 32-bit result would past $2.1 billion; a value outside the 64-bit range gives 0.
+std::int64_t WholeDollars(double x);
+
+}  // namespace ww
