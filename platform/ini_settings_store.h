@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSettings>
+#include <memory>
+#include <string>
+
+#include "shell/settings_store.h"
+
+namespace ww {
+
+// The settings in an INI file: by default the user's file for organisation "Ledgrin" (or
+// "LedgrinTest" in maintenance mode) and application "2020"; tests name their own file.
+class IniSettingsStore : public SettingsStore {
+public:
+    explicit IniSettingsStore(bool maintenanceMode);
+    explicit IniSettingsStore(const std::string& fileName);
+
+    bool KeyExists(std::string_view key) const override;
+    std::optional<std::string> Read(std::string_view key, std::string_view name) const override;
+    void Write(std::string_view key, std::string_view name, std::string_view value) override;
+    void Sync() { settings_->sync(); }
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace ww
