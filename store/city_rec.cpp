@@ -1,0 +1,10 @@
+#include "store/city_rec.h"
+
+namespace ww {
+
+void FirstCityDefaults(CityRec& city) {
+    city = CityRec{};
+    city.CityName.SetBytes("NONE");
+}
+
+}  // namespace ww
