@@ -1,0 +1,401 @@
+#include "store/data_module.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+
+#include "common/message.h"
+#include "common/validators.h"
+#include "store/password_scrambler.h"
+#include "store/states.h"
+
+namespace ww {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBrowseModeText = "Function is not executable in browse mode.";
+
+template <typename Rec>
+void BufferToRecord(const TRecordSet& set, Rec& rec) {
+    std::memcpy(&rec, set.RecordBuffer(), sizeof rec);
+}
+
+template <typename Rec>
+void RecordToBuffer(const Rec& rec, TRecordSet& set) {
+    std::memcpy(set.RecordBuffer(), &rec, sizeof rec);
+}
+
+std::string Upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Account numbers of older files were stored scrambled, and the scrambled alphabet has no
+// digits: a text without a digit is decoded, one with digits is plain and stays as it is.
+template <std::size_t N>
+void UnscrambleAccount(ShortString<N>& account) {
+    const std::string_view text = account.Bytes();
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return;
+    account.SetBytes(DecodePassword(text));
+}
+
+bool HasCurrentState(const CompanyRec& c) {
+    return c.CurrentState >= 1 && c.CurrentState <= kStateCount;
+}
+
+}  // namespace
+
+bool IsValidClientName(std::string_view name) {
+    if (name.empty() || name.size() > 50 || IsBlank(name)) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::strchr(" '!#$%&()-_{}@", c) != nullptr;
+    });
+}
+
+std::string LegacySSNToText(double number) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, number);
+    std::string text(buf, r.ptr);
+    if (text.size() == 8) text = "0" + text;
+    if (text.size() == 7) text = "00" + text;
+    if (text.size() >= 3) text.insert(3, "-");
+    if (text.size() >= 6) text.insert(6, "-");
+    return IsValidSSN(text) ? text : std::string();
+}
+
+TFrmDataModule::TFrmDataModule(const ProgramFolders& folders)
+    : Folders(folders), SampleClientName(folders.SampleClientName().string()) {
+    RSCompany.SetRecSize(sizeof(CompanyRec));
+    RSCompany.MaxRec = 1000;
+    RSCompany.ShowOpenMode = false;
+
+    RSEmployee.SetRecSize(sizeof(EmployeeRec));
+    RSEmployee.MaxRec = 10000;
+    RSEmployee.ShowOpenMode = true;
+    RSEmployee.NewErrText =
+        "Unable to create a new employee.~The maximum number of employees has been reached.";
+    RSEmployee.DelErrText =
+        "Unable to delete current employee.~You cannot delete the first employee when~"
+        "its the only record in the database.";
+    RSEmployee.DelMsgText = "Confirm request.~Delete current employee from database?";
+
+    RSState.SetRecSize(sizeof(StateRec));
+    RSState.MaxRec = kStateCount;
+    RSState.ShowOpenMode = false;
+    RSState.FileName = folders.StateTableFile().string();
+
+    RSCity.SetRecSize(sizeof(CityRec));
+    RSCity.MaxRec = 25;
+    RSCity.ShowOpenMode = false;
+    RSCity.FileName = folders.CityTableFile().string();
+    RSCity.NewErrText =
+        "Unable to create new City record.~You have reached the maximum number of cities that "
+        "can be created.";
+    RSCity.DelErrText =
+        "Unable to delete current city~you cannot delete the first city when~its the only "
+        "record in the database.";
+    RSCity.DelMsgText = "Confirm request.~Delete current city from database?";
+
+    for (TRecordSet* set : {&RSCompany, &RSEmployee, &RSState, &RSCity}) {
+        set->FileOpenMode = omOpenReadWrite;
+        set->FileShareMode = smShareDenyWrite;
+        set->AutoCreate = true;
+        set->OpenErrText = "Unable to open database file";
+    }
+    WireCompanySet();
+    WireEmployeeSet();
+    WireTableSets();
+}
+
+// Writes are skipped for the sample client and for sets held browse-only by another instance:
+// both are looked at, never changed.
+bool TFrmDataModule::PostAllowed(const TRecordSet& set) const {
+    if (set.BrowseOnly()) return false;
+    return !((&set == &RSEmployee || &set == &RSCompany) && IsSampleClient());
+}
+
+void TFrmDataModule::GuardFileChange(TRecordSet& set) const {
+    if (set.BrowseOnly()) throw ERecordSetException(kBrowseModeText);
+    if (!PostAllowed(set)) set.Cancel();
+}
+
+void TFrmDataModule::WireCompanySet() {
+    RSCompany.OnAfterRead = [this](TRecordSet& set) {
+        BufferToRecord(set, Company);
+        UnscrambleAccount(Company.AccountNum);
+        RebuildCompanyCityLine();
+    };
+    RSCompany.OnBeforePost = [this](TRecordSet& set) {
+        if (!PostAllowed(set)) return set.Cancel();
+        RecordToBuffer(Company, set);
+    };
+    RSCompany.OnCreateFile = [this](TRecordSet& set) {
+        // A fresh company record, never the previous client's left in memory.
+        NewCompanyDefaults(Company);
+        set.PostRec();
+    };
+    RSCompany.OnBeforeClose = [](TRecordSet& set) { set.PostRec(); };
+}
+
+void TFrmDataModule::WireEmployeeSet() {
+    RSEmployee.OnAfterRead = [this](TRecordSet& set) { BufferToRecord(set, Employee); };
+    RSEmployee.OnBeforePost = [this](TRecordSet& set) {
+        if (!PostAllowed(set)) return set.Cancel();
+        RecordToBuffer(Employee, set);
+    };
+    RSEmployee.OnCreateFile = [this](TRecordSet& set) {
+        NewEmployeeDefaults(Employee);
+        set.PostRec();
+    };
+    // Appending and deleting change the file directly, without a post: the sample client stays
+    // as shipped, and a browse-only client refuses.
+    RSEmployee.OnBeforeNewRec = [this](TRecordSet& set) { GuardFileChange(set); };
+    RSEmployee.OnAfterNewRec = [this](TRecordSet&) {
+        NewEmployeeDefaults(Employee);
+        EmployeeIndexStale = true;
+    };
+    RSEmployee.OnBeforeDelete = [this](TRecordSet& set) {
+        GuardFileChange(set);
+        if (Employee.NetPay.Ytd != 0)
+            throw ERecordSetException(
+                "Unable  to  delete  the  current  employee  record!~~You cannot delete an "
+                "employee with accumulated~year-to-date totals.");
+    };
+    RSEmployee.OnAfterDelete = [this](TRecordSet&) { EmployeeIndexStale = true; };
+
+    RSEmployee.OnBeforeOpen = [this](TRecordSet& set) {
+        ClientOpen = true;
+        CompanyFileName = fs::path(ClientFileName).replace_extension(".C20").string();
+        RSCompany.FileName = CompanyFileName;
+        RSCompany.OpenRecSet();
+        if (RSCompany.Active()) RSCompany.FirstRec();
+        if (RSCompany.Active() && !Company.FilePassword.Empty() && !SuppressPasswordCheck &&
+            !CheckFilePassword()) {
+            ClientFileName.clear();
+            RSEmployee.FileName.clear();
+            RSCompany.CloseRecSet();
+        }
+        if (!RSCompany.Active()) {
+            ClientOpen = false;
+            set.Cancel();
+        }
+    };
+    RSEmployee.OnAfterOpen = [this](TRecordSet& set) {
+        if (OnRecentFilesChanged) OnRecentFilesChanged();
+        EmployeeIndexStale = true;
+        set.GetRec();
+        RSState.OpenRecSet();
+        RSCity.OpenRecSet();
+        EmployeeCount = set.RecordCount();
+        set.RootRec();
+        for (int i = 0; i < EmployeeCount; ++i) {
+            set.NextRec();
+            if (Employee.LegacySSN > 0) Employee.SocSecNum = LegacySSNToText(Employee.LegacySSN);
+            UnscrambleAccount(Employee.BankAcctNum);
+            set.PostRec();
+        }
+        set.PopRec();
+    };
+    RSEmployee.OnBeforeClose = [this](TRecordSet& set) {
+        set.PostRec();
+        EmployeeCount = set.RecordCount();
+        set.RootRec();
+        for (int i = 0; i < EmployeeCount; ++i) {
+            set.NextRec();
+            Employee.LegacySSN = 0;
+            set.PostRec();
+        }
+    };
+    RSEmployee.OnAfterClose = [this](TRecordSet&) {
+        Recent.AddRecentFile(ClientFileName);
+        if (OnRecentFilesChanged) OnRecentFilesChanged();
+        RSCompany.CloseRecSet();
+        RSState.CloseRecSet();
+        RSCity.CloseRecSet();
+    };
+}
+
+void TFrmDataModule::WireTableSets() {
+    RSState.OnAfterRead = [this](TRecordSet& set) { BufferToRecord(set, State); };
+    RSState.OnBeforePost = [this](TRecordSet& set) {
+        if (!PostAllowed(set)) return set.Cancel();
+        RecordToBuffer(State, set);
+    };
+    RSState.OnCreateFile = [this](TRecordSet& set) {
+        NewStateDefaults(State, 1);
+        set.PostRec();
+        for (int index = 2; index <= kStateCount; ++index) {
+            set.NewRec();
+            NewStateDefaults(State, index);
+            set.PostRec();
+        }
+    };
+    // Record 1 is rewritten on every open with its fixed values.
+    RSState.OnAfterOpen = [this](TRecordSet& set) {
+        set.SetCurrentRecord(1);
+        FirstStateDefaults(State);
+        set.PostRec();
+    };
+    RSState.OnBeforeClose = [](TRecordSet& set) { set.PostRec(); };
+
+    RSCity.OnAfterRead = [this](TRecordSet& set) { BufferToRecord(set, City); };
+    RSCity.OnBeforePost = [this](TRecordSet& set) {
+        if (!PostAllowed(set)) return set.Cancel();
+        RecordToBuffer(City, set);
+    };
+    RSCity.OnCreateFile = [this](TRecordSet& set) {
+        FirstCityDefaults(City);
+        set.PostRec();
+    };
+    RSCity.OnAfterOpen = [this](TRecordSet& set) {
+        set.SetCurrentRecord(1);
+        FirstCityDefaults(City);
+        set.PostRec();
+    };
+    RSCity.OnBeforeNewRec = [this](TRecordSet& set) { GuardFileChange(set); };
+    RSCity.OnBeforeDelete = [this](TRecordSet& set) {
+        GuardFileChange(set);
+        if (set.CurrentRecord() == 1)
+            throw ERecordSetException("This City record cannot be deleted.");
+    };
+    RSCity.OnBeforeClose = [](TRecordSet& set) { set.PostRec(); };
+}
+
+void TFrmDataModule::RebuildCompanyCityLine() {
+    const CompanyRec& c = Company;
+    if (c.ForeignAdr)
+        CompanyCityLine = c.City.Str() + " " + c.ForeignCountry.Str() + " " +
+                          c.ForeignProvCo.Str() + " " + c.ForeignZipCode.Str();
+    else
+        CompanyCityLine = c.City.Str() + " " + c.State.Str() + " " + c.ZipCode.Str();
+}
+
+void TFrmDataModule::OpenEmployeeSet() {
+    RSEmployee.FileName = ClientFileName;
+    RSEmployee.OpenRecSet();
+    if (!RSEmployee.Active()) {
+        // The company may have opened before the employee file failed: leave nothing half open.
+        ClientOpen = false;
+        RSCompany.CloseRecSet();
+    }
+}
+
+bool TFrmDataModule::CheckFilePassword() {
+    const std::string expected = DecodePassword(Company.FilePassword.Bytes());
+    const std::string caption = fs::path(CompanyFileName).filename().string();
+    for (int attempt = 0; attempt < 3 && PasswordPrompt; ++attempt) {
+        const auto entry = PasswordPrompt(caption, "Enter File Password");
+        if (!entry) return false;
+        if (*entry == expected) return true;
+        ShowError("Incorrect Password");
+    }
+    return false;
+}
+
+void TFrmDataModule::LoadTemplate() {
+    ClientFileName = SampleClientName;
+    OpenEmployeeSet();
+}
+
+bool TFrmDataModule::NewClient(std::string_view name) {
+    if (!IsValidClientName(name)) {
+        ShowError(
+            "The client name must have 1 to 50 characters: letters, digits, blanks and~"
+            "' ! # $ % & ( ) - _ { } @");
+        return false;
+    }
+    const fs::path path = Folders.data / (std::string(name) + ".P20");
+    if (fs::exists(path)) {
+        ShowError("File already exists!");
+        return false;
+    }
+    // Opening the sample client first prepares the shared tables; a missing sample is not
+    // created for it.
+    if (!ClientOpen && fs::exists(SampleClientName)) LoadTemplate();
+    RSEmployee.CloseRecSet();
+    Company = CompanyRec{};
+    Employee = EmployeeRec{};
+    ClientFileName = path.string();
+    OpenEmployeeSet();
+    if (!ClientOpen) return false;
+    Company.Name = name;
+    RSCompany.PostRec();
+    return true;
+}
+
+bool TFrmDataModule::OpenClient(const std::string& path) {
+    if (Upper(fs::path(path).extension().string()) != ".P20") {
+        ShowError("The selected file is not valid");
+        return false;
+    }
+    if (!fs::exists(path)) {
+        ShowError("File not found");
+        return false;
+    }
+    RSEmployee.CloseRecSet();
+    ClientFileName = path;
+    OpenEmployeeSet();
+    return ClientOpen;
+}
+
+bool TFrmDataModule::OpenRecentClient(int index) {
+    if (index < 0 || index >= RecentFiles::kCount) return false;
+    const std::string path = Recent.Entry(index);
+    if (path.empty() || !fs::exists(path)) {
+        ShowError("File not found");
+        return false;
+    }
+    RSEmployee.CloseRecSet();
+    ClientFileName = path;
+    OpenEmployeeSet();
+    return ClientOpen;
+}
+
+void TFrmDataModule::CloseClient() {
+    RSEmployee.CloseRecSet();
+    ClientFileName.clear();
+    RSEmployee.FileName.clear();
+    ClientOpen = false;
+}
+
+void TFrmDataModule::RequireWritable() const {
+    if (RSEmployee.BrowseOnly()) throw ERecordSetException(kBrowseModeText);
+}
+
+bool TFrmDataModule::IsSampleClient() const {
+    return !ClientFileName.empty() && Upper(ClientFileName) == Upper(SampleClientName);
+}
+
+bool TFrmDataModule::CompanyRecordComplete() const {
+    const CompanyRec& c = Company;
+    int problems = 0;
+    auto problem = [&problems](bool failed) { problems += failed ? 1 : 0; };
+    problem(IsBlank(c.Name.Bytes()));
+    problem(IsBlank(c.Address.Bytes()));
+    problem(IsBlank(c.City.Bytes()));
+    problem(IsBlank(c.State.Bytes()));
+    problem(!IsValidZip(c.ZipCode.Bytes()));
+    problem(!IsValidPhone(c.PhoneNumber.Bytes()));
+    problem(!IsValidEIN(c.FederalID.Bytes()));
+    problem(IsBlank(c.FourCharID.Bytes()));
+    if (c.DirDeposit) problem(IsBlank(c.AccountID.Bytes()));
+    if (c.Designee) {
+        problem(IsBlank(c.DesigneeName.Bytes()));
+        problem(!IsValidPhone(c.DesigneePhone.Bytes()));
+        problem(c.DesigneePIN.Length() < 5);
+    }
+    // A damaged record may name no jurisdiction; it then has no state rates to need an ID for.
+    if (HasCurrentState(c)) {
+        const int s = c.CurrentState;
+        if (c.UnempTaxRate(s) > 0 || c.DisbTaxRate(s) > 0) problem(IsBlank(c.StateID(s).Bytes()));
+    }
+    return problems == 0;
+}
+
+}  // namespace ww
