@@ -23,11 +23,6 @@ void BufferToRecord(const TRecordSet& set, Rec& rec) {
     std::memcpy(&rec, set.RecordBuffer(), sizeof rec);
 }
 
-template <typename Rec>
-void RecordToBuffer(const Rec& rec, TRecordSet& set) {
-    std::memcpy(set.RecordBuffer(), &rec, sizeof rec);
-}
-
 std::string Upper(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -120,35 +115,38 @@ bool TFrmDataModule::PostAllowed(const TRecordSet& set) const {
     return !((&set == &RSEmployee || &set == &RSCompany) && IsSampleClient());
 }
 
+// The set's reads fill the working copy and its posts write it; closing posts it once more.
+template <typename Rec>
+void TFrmDataModule::BindWorkingCopy(TRecordSet& set, Rec& rec) {
+    set.OnAfterRead = [&rec](TRecordSet& s) { BufferToRecord(s, rec); };
+    set.OnBeforePost = [this, &rec](TRecordSet& s) {
+        if (!PostAllowed(s)) return s.Cancel();
+        std::memcpy(s.RecordBuffer(), &rec, sizeof rec);
+    };
+    set.OnBeforeClose = [](TRecordSet& s) { s.PostRec(); };
+}
+
 void TFrmDataModule::GuardFileChange(TRecordSet& set) const {
     if (set.BrowseOnly()) throw ERecordSetException(kBrowseModeText);
     if (!PostAllowed(set)) set.Cancel();
 }
 
 void TFrmDataModule::WireCompanySet() {
+    BindWorkingCopy(RSCompany, Company);
     RSCompany.OnAfterRead = [this](TRecordSet& set) {
         BufferToRecord(set, Company);
         UnscrambleAccount(Company.AccountNum);
         RebuildCompanyCityLine();
-    };
-    RSCompany.OnBeforePost = [this](TRecordSet& set) {
-        if (!PostAllowed(set)) return set.Cancel();
-        RecordToBuffer(Company, set);
     };
     RSCompany.OnCreateFile = [this](TRecordSet& set) {
         // A fresh company record, never the previous client's left in memory.
         NewCompanyDefaults(Company);
         set.PostRec();
     };
-    RSCompany.OnBeforeClose = [](TRecordSet& set) { set.PostRec(); };
 }
 
 void TFrmDataModule::WireEmployeeSet() {
-    RSEmployee.OnAfterRead = [this](TRecordSet& set) { BufferToRecord(set, Employee); };
-    RSEmployee.OnBeforePost = [this](TRecordSet& set) {
-        if (!PostAllowed(set)) return set.Cancel();
-        RecordToBuffer(Employee, set);
-    };
+    BindWorkingCopy(RSEmployee, Employee);
     RSEmployee.OnCreateFile = [this](TRecordSet& set) {
         NewEmployeeDefaults(Employee);
         set.PostRec();
@@ -202,6 +200,7 @@ void TFrmDataModule::WireEmployeeSet() {
         }
         set.PopRec();
     };
+    // Closing the employees also clears the legacy numbers in every record.
     RSEmployee.OnBeforeClose = [this](TRecordSet& set) {
         set.PostRec();
         EmployeeCount = set.RecordCount();
@@ -222,11 +221,7 @@ void TFrmDataModule::WireEmployeeSet() {
 }
 
 void TFrmDataModule::WireTableSets() {
-    RSState.OnAfterRead = [this](TRecordSet& set) { BufferToRecord(set, State); };
-    RSState.OnBeforePost = [this](TRecordSet& set) {
-        if (!PostAllowed(set)) return set.Cancel();
-        RecordToBuffer(State, set);
-    };
+    BindWorkingCopy(RSState, State);
     RSState.OnCreateFile = [this](TRecordSet& set) {
         NewStateDefaults(State, 1);
         set.PostRec();
@@ -242,13 +237,8 @@ void TFrmDataModule::WireTableSets() {
         FirstStateDefaults(State);
         set.PostRec();
     };
-    RSState.OnBeforeClose = [](TRecordSet& set) { set.PostRec(); };
 
-    RSCity.OnAfterRead = [this](TRecordSet& set) { BufferToRecord(set, City); };
-    RSCity.OnBeforePost = [this](TRecordSet& set) {
-        if (!PostAllowed(set)) return set.Cancel();
-        RecordToBuffer(City, set);
-    };
+    BindWorkingCopy(RSCity, City);
     RSCity.OnCreateFile = [this](TRecordSet& set) {
         FirstCityDefaults(City);
         set.PostRec();
@@ -264,7 +254,6 @@ void TFrmDataModule::WireTableSets() {
         if (set.CurrentRecord() == 1)
             throw ERecordSetException("This City record cannot be deleted.");
     };
-    RSCity.OnBeforeClose = [](TRecordSet& set) { set.PostRec(); };
 }
 
 void TFrmDataModule::RebuildCompanyCityLine() {

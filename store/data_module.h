@@ -76,6 +76,8 @@ private:
     void WireTableSets();
     bool PostAllowed(const TRecordSet& set) const;
     void GuardFileChange(TRecordSet& set) const;
+    template <typename Rec>
+    void BindWorkingCopy(TRecordSet& set, Rec& rec);
     void RebuildCompanyCityLine();
 };
 
