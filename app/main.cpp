@@ -1,24 +1,62 @@
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
+#include <QCommandLineParser>
+#include <QScreen>
+#include <filesystem>
+#include <optional>
 
+#include "common/errors.h"
 #include "common/message.h"
+#include "platform/ini_settings_store.h"
+#include "shell/program_home.h"
+#include "shell/shared_data.h"
+#include "shell/ui/cyan_dusk_style.h"
+#include "shell/ui/main_window.h"
 #include "shell/ui/qt_message_handler.h"
 
-// Until the main window of the shell lands, the program opens an empty main window with its
-// caption and status line.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(ww::kAppTitle.data(), ww::kAppTitle.size()));
     ww::QtMessageHandler messages;
     ww::SetMessageHandler(&messages);
     ww::SetBusyHandler(&messages);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Wagewright Version " WW_VERSION));
-    window.statusBar()->addWidget(new QLabel(QStringLiteral("No Client File Open")));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    // A screen too small in both directions cannot show the screens.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    if (screen.width() < 1280 && screen.height() < 800) {
+        ww::ShowError(
+            "Unable to run Wagewright!\r\n\r\nThis program will not run under screen\r\n"
+            "resolutions of less than 1280 X 800.");
+        return 1;
+    }
+    QApplication::setApplicationName("Wagewright 2020");
+    app.setStyleSheet(ww::CyanDuskStyleSheet());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Wagewright 2020 payroll");
+    parser.addHelpOption();
+    const QCommandLineOption home("home", "The program's home folder.", "DIR");
+    const QCommandLineOption maintenance("maintenance", "Maintenance mode: the test settings "
+                                                        "and editable federal tables.");
+    parser.addOptions({home, maintenance});
+    parser.addPositionalArgument("client", "A client file (.P20) to open.");
+    parser.process(app);
+
+    try {
+        const std::optional<std::string> homeOption =
+            parser.isSet(home) ? std::optional(parser.value(home).toStdString()) : std::nullopt;
+        const ww::ProgramFolders folders =
+            ww::PrepareProgramFolders(ww::ResolveProgramHome(homeOption));
+        if (auto share = ww::FindShareFolder(
+                std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())))
+            ww::InstallSharedData(*share, folders);
+
+        ww::IniSettingsStore settings(parser.isSet(maintenance));
+        ww::TFrmMain window(settings, folders);
+        window.show();
+        // The arguments joined with single blanks, trimmed at the right.
+        window.Start(parser.positionalArguments().join(' ').trimmed());
+        return app.exec();
+    } catch (const std::exception& e) {
+        ww::ShowError(e.what());
+        return 1;
+    }
 }

@@ -4,12 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/program_home.h"
 #include "store/city_rec.h"
 #include "store/company_rec.h"
+#include "store/employee_index.h"
 #include "store/employee_rec.h"
 #include "store/federal_rec.h"
+#include "store/preparer_rec.h"
 #include "store/recent_files.h"
 #include "store/record_set.h"
 #include "store/state_rec.h"
@@ -36,6 +39,7 @@ public:
     StateRec State{};
     CityRec City{};
     FederalRec Federal{};
+    PreparerRec Preparer{};
 
     const ProgramFolders Folders;
     std::string ClientFileName;   // the open client's .P20; empty when none is open
@@ -43,6 +47,9 @@ public:
     bool ClientOpen = false;
     int EmployeeCount = 0;
     bool EmployeeIndexStale = false;
+    // The employees in alphabetical order (BuildEmployeeIndex); tabbed or "Last, First" form.
+    std::vector<RecIndexData> EmployeeIndex;
+    bool EmployeeIndexTabbed = true;
     std::string CompanyCityLine;
     const std::string SampleClientName;
     bool SuppressPasswordCheck = false;

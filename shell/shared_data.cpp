@@ -1,0 +1,45 @@
+#include "shell/shared_data.h"
+
+#include <cstdlib>
+
+#include "common/file_copy.h"
+#include "shell/program_home.h"
+
+namespace ww {
+namespace fs = std::filesystem;
+
+namespace {
+
+void CopyIfMissing(const fs::path& from, const fs::path& to) {
+    if (fs::exists(to) || !fs::is_regular_file(from)) return;
+    fs::create_directories(to.parent_path());
+    CopyFileOver(from, to);
+}
+
+void CopyFolderIfMissing(const fs::path& from, const fs::path& to) {
+    if (!fs::is_directory(from)) return;
+    for (const auto& entry : fs::recursive_directory_iterator(from))
+        if (entry.is_regular_file())
+            CopyIfMissing(entry.path(), to / fs::relative(entry.path(), from));
+}
+
+}  // namespace
+
+std::optional<fs::path> FindShareFolder(const fs::path& executableDir) {
+    if (const char* env = std::getenv("WAGEWRIGHT_SHARE"); env && *env && fs::is_directory(env))
+        return fs::path(env);
+    for (const fs::path& candidate :
+         {executableDir / "share", executableDir / ".." / "share" / "wagewright"})
+        if (fs::is_directory(candidate)) return fs::canonical(candidate);
+    return std::nullopt;
+}
+
+void InstallSharedData(const fs::path& share, const ProgramFolders& folders) {
+    CopyIfMissing(share / "LEDGRIN.FTT", folders.FederalTableFile());
+    CopyIfMissing(share / "Data" / "KLX PAYROLL.P20", folders.data / "KLX PAYROLL.P20");
+    CopyIfMissing(share / "Data" / "KLX PAYROLL.C20", folders.data / "KLX PAYROLL.C20");
+    CopyFolderIfMissing(share / "help", folders.home / "help");
+    CopyFolderIfMissing(share / "templates", folders.home / "templates");
+}
+
+}  // namespace ww

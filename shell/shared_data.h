@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace ww {
+
+struct ProgramFolders;
+
+// The folder of the installed read-only data (federal table file, sample client, help pages,
+// form templates): $WAGEWRIGHT_SHARE, else "share" beside the executable (a build tree), else
+// ../share/wagewright from the executable's folder (an installation). Nothing when none exists.
+std::optional<std::filesystem::path> FindShareFolder(const std::filesystem::path& executableDir);
+
+// Copies what the home lacks from the share folder: the federal table file, the sample client
+// pair, the help pages and the form templates. Files already in the home are never replaced.
+void InstallSharedData(const std::filesystem::path& share, const ProgramFolders& folders);
+
+}  // namespace ww

@@ -1,0 +1,43 @@
+#include "shell/ui/cyan_dusk_style.h"
+
+namespace ww {
+
+QString CyanDuskStyleSheet() {
+    return QStringLiteral(R"(
+QMainWindow, QDialog { background: #0f4c5c; }
+QMenuBar { background: #126e82; color: white; }
+QMenuBar::item:selected { background: #1a8fa6; }
+QMenuBar::item:disabled { color: #7fb2bd; }
+QMenu { background: #eef7f9; color: #0b2f38; border: 1px solid #0f4c5c; }
+QMenu::item:selected { background: #1a8fa6; color: white; }
+QMenu::item:disabled { color: #8aa3a9; }
+QToolBar { background: #126e82; border: none; spacing: 2px; }
+QToolButton { color: white; padding: 2px 1px; border: 1px solid transparent; }
+QToolButton:hover { border: 1px solid #bfe9f2; background: #1a8fa6; }
+QToolButton:disabled { color: #7fb2bd; }
+QStatusBar { background: #126e82; color: white; }
+QStatusBar QLabel { color: white; }
+QLabel { color: white; }
+QGroupBox { color: white; border: 1px solid #5fb6c7; margin-top: 8px; }
+QGroupBox::title { subcontrol-origin: margin; left: 6px; }
+QLineEdit, QComboBox, QListWidget, QSpinBox, QTextBrowser, QPlainTextEdit {
+    background: #fbfdfd; color: #0b2f38; border: 1px solid #5fb6c7;
+    selection-background-color: #1a8fa6; }
+QLineEdit:focus, QComboBox:focus { border: 2px solid #00bcd4; }
+QLineEdit:disabled, QLineEdit:read-only { background: #dde9ec; }
+QCheckBox, QRadioButton { color: white; }
+QPushButton { background: #e3f3f6; color: #0b2f38; border: 1px solid #5fb6c7; padding: 4px 12px; }
+QPushButton:hover { background: #c9ecf3; }
+QPushButton:default { border: 2px solid #00bcd4; }
+QScrollArea, #TaskListContent { background: #0f4c5c; border: none; }
+#TaskHeading { font-size: 13pt; font-weight: bold; color: #bfe9f2; }
+#MessagePanel QLabel { font-size: 11pt; }
+#WelcomeWindow { background: #0f4c5c; border: 3px solid #5fb6c7; }
+#WelcomeTitle { font-size: 24pt; font-weight: bold; }
+#WelcomeVersion { color: #bfe9f2; }
+QMessageBox { background: #eef7f9; }
+QMessageBox QLabel { color: #0b2f38; }
+)");
+}
+
+}  // namespace ww

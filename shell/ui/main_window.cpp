@@ -1,0 +1,502 @@
+#include "shell/ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "common/dates.h"
+#include "common/errors.h"
+#include "common/message.h"
+#include "common/validators.h"
+#include "shell/preparer.h"
+#include "shell/reminder.h"
+#include "shell/settings_store.h"
+#include "shell/ui/help_window.h"
+#include "shell/ui/new_client_dialog.h"
+#include "shell/ui/preparer_dialog.h"
+#include "shell/ui/printer_setup_dialog.h"
+#include "shell/ui/scaling_dialog.h"
+#include "shell/ui/task_entry.h"
+#include "shell/ui/welcome_window.h"
+#include "store/data_module.h"
+
+namespace ww {
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const char* const kVersion = WW_VERSION;
+
+// The commands that need an open client (menu items and tool buttons).
+const char* const kClientCommands[] = {
+    "MnuSaveAs", "MnuBackup", "MnuRestore", "MnuClose", "MnuCompany", "MnuState", "MnuCity",
+    "MnuEmployees", "MnuCloseMonth", "MnuCloseQuarter", "MnuPrintSetup", "MnuCheckGenerator",
+    "MnuRecurring", "MnuPassword", "BtnSaveAs", "BtnBackup", "BtnRestore", "BtnExpress",
+    "BtnPayPeriod", "BtnAutomatic", "BtnManual", "BtnReports", "BtnChecks", "BtnPost"};
+
+struct Task {
+    int tag;
+    const char* text;
+    const char* command;
+};
+
+const Task kTasks[] = {
+    {101, "Save this Client file under a new name", "MnuSaveAs"},
+    {102, "Backup this Client file", "MnuBackup"},
+    {103, "Restore this Client file from a prior Backup", "MnuRestore"},
+    {104, "Edit the Company data", "MnuCompany"},
+    {105, "Edit the State data", "MnuState"},
+    {106, "Edit or create City data", "MnuCity"},
+    {107, "Edit or create Employees", "MnuEmployees"},
+    {108, "Close the current Month", "MnuCloseMonth"},
+    {109, "Close the current Quarter", "MnuCloseQuarter"},
+    {110, "Setup the Printer", "MnuPrintSetup"},
+    {111, "Perform Express Payroll Processing", "MnuExpress"},
+    {112, "Activate a Payroll Period", "MnuPayPeriod"},
+    {113, "Automatically Process a payroll", "MnuAutomatic"},
+    {114, "Cancel a Processed payroll", "MnuCancel"},
+    {115, "Perform Payroll Manual Entry", "MnuManual"},
+    {116, "Print Earnings Statement Report", "MnuReportStandard"},
+    {117, "Print Payroll Checks", "MnuChecks"},
+    {118, "Post a processed payroll", "MnuPosting"},
+    {119, "Edit or Print Form 940", "Mnu940"},
+    {121, "Edit or Print Form 941 (1Q/2020)", "Mnu941Q1"},
+    {122, "Edit or Print Schedule B (Form 941)", "MnuScheduleB"},
+    {123, "Edit or Print Form W-2", "MnuW2"},
+    {124, "Edit or Print Form W-3", "MnuW3"},
+    {125, "Print Forms W-2/W3 SSA copy", "MnuSSAForms"},
+    {126, "Setup the Payroll Check Generator", "MnuCheckGenerator"},
+    {127, "Setup Recurring Payroll items", "MnuRecurring"},
+    {128, "Transfer Client files from last year's program", "MnuTransfer"},
+    {129, "Password protect this Client file", "MnuPassword"},
+    {130, "Obtain Help on the Program", "MnuHelpContents"},
+    {131, "Check the Web for Updates", "MnuWebUpdate"},
+    {132, "Edit the Preparer data", "MnuPreparer"},
+    {133, "View a Prior Payroll Period", "MnuPriorPeriods"},
+    {134, "View Federal Tax Liabilities", "MnuTaxLiabilities"},
+    {135, "Edit or Print Form 941 (2Q, 3Q, 4Q/2020)", "Mnu941"},
+};
+
+}  // namespace
+
+TFrmMain::TFrmMain(SettingsStore& settings, const ProgramFolders& folders)
+    : settings_(settings), data_(std::make_unique<TFrmDataModule>(folders)) {
+    setObjectName("FrmMain");
+    BuildMenus();
+    BuildToolBar();
+    BuildPanels();
+    setFixedSize(640, 495);
+    data_->OnRecentFilesChanged = [this] { RefreshRecentMenu(); };
+}
+
+TFrmMain::~TFrmMain() = default;
+
+QAction* TFrmMain::AddCommand(QMenu* menu, const QString& name, const QString& caption,
+                              std::function<void()> run) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    if (menu) menu->addAction(action);
+    commands_[name] = action;
+    if (run) {
+        handlers_[name] = run;
+        connect(action, &QAction::triggered, this, [this, run] { RunCommand(run); });
+    } else {
+        action->setEnabled(false);  // its screen is not part of this build yet
+    }
+    return action;
+}
+
+void TFrmMain::RunCommand(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+    }
+    UpdateMenus();
+}
+
+void TFrmMain::BuildMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("MnuFile");
+    AddCommand(file, "MnuOpen", "&Open...", [this] { MnuOpenClick(); });
+    AddCommand(file, "MnuNew", "&New...", [this] { MnuNewClick(); });
+    AddCommand(file, "MnuSaveAs", "Save &As...");
+    AddCommand(file, "MnuBackup", "&Backup...");
+    AddCommand(file, "MnuRestore", "&Restore...");
+    AddCommand(file, "MnuClose", "C&lose", [this] { MnuCloseClick(); });
+    file->addSeparator();
+    AddCommand(file, "MnuCompany", "&Company");
+    AddCommand(file, "MnuFederal", "&Federal");
+    AddCommand(file, "MnuState", "&State");
+    AddCommand(file, "MnuCity", "C&ity");
+    AddCommand(file, "MnuEmployees", "&Employees");
+    AddCommand(file, "MnuPreparer", "Preparer", [this] {
+        PreparerDialog dialog(data_->Preparer, this);
+        if (dialog.exec() == QDialog::Accepted) SavePreparer(settings_, data_->Preparer);
+    });
+    file->addSeparator();
+    AddCommand(file, "MnuCloseMonth", "Close &Month...");
+    AddCommand(file, "MnuCloseQuarter", "Close &Quarter...");
+    file->addSeparator();
+    AddCommand(file, "MnuPrintSetup", "Print Set&up", [this] {
+        PrinterSetupDialog dialog(settings_, this);
+        dialog.exec();
+    });
+    QMenu* print = file->addMenu("&Print");
+    print->setObjectName("MnuPrint");
+    for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"MnuRoster", "Empoyee Roster"},
+             {"MnuMtdDetailed", "Month-to-Date Detailed Report"},
+             {"MnuMtdJournal", "Month-to-Date Journal Report"},
+             {"MnuMtdDepartment", "Month-to-Date Report by Department"},
+             {"MnuQtdDetailed", "Quarter-to-Date Detailed Report"},
+             {"MnuQtdJournal", "Quarter-to-Date Jounal Report"},
+             {"MnuQtdDepartment", "Quarter-to-Date Report by Department"},
+             {"MnuStateReport", "State Unemployment && Disability Tax Report"},
+             {"MnuCustomPeriod", "Custom Period Payroll Report"},
+             {"MnuPriorStatements", "Prior Earnings Statements"},
+             {"MnuRegister", "Payroll Register Report"},
+             {"MnuIndividual", "Individual Employee Reports"},
+             {"MnuYtdDetailed", "Year-to-Date Detailed Report"},
+             {"MnuYtdJournal", "Year-to-Date Jounal Report"},
+             {"MnuYtdDepartment", "Year-to-Date Report by Department"},
+             {"MnuLabels", "Employee Labels"},
+             {"MnuSavedReports", "Saved Reports"}})
+        AddCommand(print, name, caption);
+    file->addSeparator();
+    recentMenu_ = file->addMenu("Recen&t Clients");
+    recentMenu_->setObjectName("MnuRecent");
+    for (int i = 0; i < 10; ++i) {
+        recentItems_[i] = recentMenu_->addAction(QString());
+        recentItems_[i]->setObjectName(QStringLiteral("MnuRecent%1").arg(i));
+        connect(recentItems_[i], &QAction::triggered, this,
+                [this, i] { RunCommand([this, i] { OpenMRUFileClick(i); }); });
+    }
+    file->addSeparator();
+    AddCommand(file, "MnuExit", "E&xit", [this] { close(); });
+
+    QMenu* processing = menuBar()->addMenu("&Processing");
+    processing->setObjectName("MnuProcessing");
+    AddCommand(processing, "MnuExpress", "&Express");
+    AddCommand(processing, "MnuPayPeriod", "Pay Perio&d...");
+    AddCommand(processing, "MnuAutomatic", "&Automatic...");
+    AddCommand(processing, "MnuCancel", "&Cancel...");
+    AddCommand(processing, "MnuManual", "&Manual Entry");
+    processing->addSeparator();
+    QMenu* reports = processing->addMenu("&Reports");
+    AddCommand(reports, "MnuReportStandard", "Standard");
+    AddCommand(reports, "MnuReportJournal", "Journal");
+    AddCommand(reports, "MnuReportDepartmental", "Departmental");
+    AddCommand(processing, "MnuChecks", "Chec&ks");
+    processing->addSeparator();
+    AddCommand(processing, "MnuPosting", "&Posting...");
+    processing->addSeparator();
+    AddCommand(processing, "MnuTaxLiabilities", "Federal and State Tax Liabilities");
+    QMenu* payments = processing->addMenu("Electronic &Tax Payments");
+    AddCommand(payments, "MnuPayFederal", "&Federal",
+               [this] { OpenAddress(shellSettings_.federalPaymentAddress); });
+    AddCommand(payments, "MnuPayState", "&State",
+               [this] { OpenAddress(shellSettings_.statePaymentAddress); });
+    AddCommand(payments, "MnuPaySetup", "S&etup");
+    connect(payments, &QMenu::aboutToShow, this, [this] {
+        commands_["MnuPayState"]->setEnabled(!IsBlank(shellSettings_.statePaymentAddress));
+    });
+    AddCommand(processing, "MnuPriorPeriods", "P&rior Payroll Periods");
+
+    QMenu* forms = menuBar()->addMenu("Tax &Forms");
+    forms->setObjectName("MnuTaxForms");
+    for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Mnu940", "Form 94&0"},
+             {"Mnu941Q1", "Form 94&1  (1Q/2020)"},
+             {"Mnu941", "Form &941 (2Q, 3Q, 4Q/2020)"},
+             {"Mnu944", "Form94&4"},
+             {"MnuScheduleB", "Schedule &B (Form 941)"},
+             {"MnuW2", "Form W-&2"},
+             {"MnuW3", "Form W-&3"},
+             {"Mnu1095C", "Form 109&5-C"},
+             {"Mnu1094C", "Form 109&4-C"},
+             {"MnuNJ927", "Forms &NJ-927/WR-30 Worksheets"},
+             {"MnuNJW3", "N&J-W-3"},
+             {"MnuSSAForms", "&SSA Forms"}})
+        AddCommand(forms, name, caption);
+
+    QMenu* tools = menuBar()->addMenu("&Tools");
+    AddCommand(tools, "MnuCheckGenerator", "&Check Generator");
+    AddCommand(tools, "MnuRecurring", "&Recurring");
+    AddCommand(tools, "MnuTransfer", "&Transfer");
+    AddCommand(tools, "MnuScaling", "&Window Scaling", [this] {
+        ScalingDialog dialog(shellSettings_.scalingPct, this);
+        if (dialog.exec() == QDialog::Accepted) shellSettings_.scalingPct = dialog.Percentage();
+    });
+    AddCommand(tools, "MnuPassword", "&Password...");
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    AddCommand(help, "MnuHelpContents", "&Contents", [this] { ShowHelp("index.html"); });
+    AddCommand(help, "MnuLicense", "&License Agreement", [this] { ShowHelp("license.html"); });
+    AddCommand(help, "MnuDirectDeposit", "&Direct Deposit",
+               [this] { ShowHelp("direct-deposit.html"); });
+    AddCommand(help, "MnuWebUpdate", "&Web Update");
+    AddCommand(help, "MnuSupport", "&Technical Support", [this] { ShowHelp("support.html"); });
+    AddCommand(help, "MnuAbout", "&About Ledgrin...", [this] {
+        ShowMessage(std::string("Wagewright Version ") + kVersion +
+                        "~Payroll for tax year 2020~~Tarnwell Associates, Inc.",
+                    "About Wagewright");
+    });
+}
+
+void TFrmMain::BuildToolBar() {
+    QToolBar* bar = addToolBar("Tools");
+    bar->setObjectName("ToolBar");
+    bar->setMovable(false);
+    struct Button {
+        const char* name;
+        const char* text;
+        const char* hint;
+        const char* command;
+    } const buttons[] = {
+        {"BtnOpen", "Open", "Open Existing File", "MnuOpen"},
+        {"BtnNew", "New", "Create New File", "MnuNew"},
+        {"BtnSaveAs", "Save As", "Save File As", "MnuSaveAs"},
+        {"BtnBackup", "Backup", "Backup File", "MnuBackup"},
+        {"BtnRestore", "Restore", "Restore File", "MnuRestore"},
+        {"BtnExpress", "Express", "Express Payroll Processing", "MnuExpress"},
+        {"BtnPayPeriod", "Period", "Payroll Period Setup", "MnuPayPeriod"},
+        {"BtnAutomatic", "Auto", "Automatic Payroll Processing", "MnuAutomatic"},
+        {"BtnManual", "Manual", "Manual Payroll", "MnuManual"},
+        {"BtnReports", "Reports", "Print Payroll Reports", "MnuReportStandard"},
+        {"BtnChecks", "Checks", "Print Payroll Checks", "MnuChecks"},
+        {"BtnPost", "Post", "Post the Payroll", "MnuPosting"},
+        {"BtnHelp", "Help", "Help", "MnuHelpContents"},
+    };
+    for (const Button& b : buttons) {
+        QAction* action = AddCommand(nullptr, b.name, b.text, handlers_.value(b.command));
+        action->setToolTip(b.hint);
+        bar->addAction(action);
+    }
+}
+
+void TFrmMain::BuildPanels() {
+    panels_ = new QStackedWidget(this);
+    setCentralWidget(panels_);
+
+    messagePanel_ = new QFrame;
+    messagePanel_->setObjectName("MessagePanel");
+    auto* messages = new QVBoxLayout(messagePanel_);
+    messages->addStretch();
+    for (const char* line :
+         {"There is no client file open", "To create a new client, select New from the File menu.",
+          "To open an existing client, select Open from the File menu."}) {
+        auto* label = new QLabel(line);
+        label->setAlignment(Qt::AlignCenter);
+        messages->addWidget(label);
+    }
+    messages->addStretch();
+    panels_->addWidget(messagePanel_);
+
+    auto* scroll = new QScrollArea;
+    taskList_ = scroll;
+    taskList_->setObjectName("TaskList");
+    auto* content = new QWidget;
+    content->setObjectName("TaskListContent");
+    auto* grid = new QGridLayout(content);
+    auto* heading = new QLabel("What would you like to do?");
+    heading->setObjectName("TaskHeading");
+    grid->addWidget(heading, 0, 0, 1, 2);
+    int row = 1;
+    int column = 0;
+    for (const Task& task : kTasks) {
+        const QString command = task.command;
+        auto guard = [this, command, tag = task.tag] {
+            const QAction* action = commands_.value(command);
+            if (!action || !action->isEnabled()) return false;
+            if (tag == 121) return data_->Company.CurrentQuarter == 1;
+            if (tag == 135) return data_->Company.CurrentQuarter != 1;
+            return true;
+        };
+        auto run = [this, command] { commands_.value(command)->trigger(); };
+        auto* entry = new TaskEntry(task.tag, task.text, guard, run);
+        tasks_.append(entry);
+        grid->addWidget(entry, row, column);
+        if (++column == 2) {
+            column = 0;
+            ++row;
+        }
+    }
+    grid->setRowStretch(row + 1, 1);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    panels_->addWidget(taskList_);
+
+    status_ = new QLabel;
+    status_->setObjectName("StatusPanel");
+    statusBar()->addWidget(status_, 1);
+}
+
+void TFrmMain::Start(const QString& commandLineClient) {
+    shellSettings_ = LoadShellSettings(settings_);
+    if (shellSettings_.splashDisplay) {
+        auto* welcome = new WelcomeWindow(QStringLiteral("Version %1").arg(kVersion), this);
+        welcome->ShowFor(2000);
+    }
+    EnableMenuItems(false);
+    SetCommandEnabled("MnuSSAForms", false);
+    UpdateFormCaption();
+    try {
+        LoadFederalTables(data_->Folders.home, data_->Federal);
+    } catch (const WwError& e) {
+        ShowError(e.what());
+    }
+    LoadPreparer(settings_, data_->Preparer);
+    data_->Recent.Load(settings_);
+    RefreshRecentMenu();
+
+    // Only a name ending in ".P20" exactly, naming an existing file, is opened.
+    const QString& client = commandLineClient;
+    if (client.endsWith(".P20") && fs::exists(client.toStdString()))
+        RunCommand([this, client] { data_->OpenClient(client.toStdString()); });
+    UpdateFormCaption();
+    UpdateMenus();
+}
+
+void TFrmMain::UpdateFormCaption() {
+    if (data_->ClientOpen) {
+        setWindowTitle(QStringLiteral("Wagewright Version %1 - %2")
+                           .arg(kVersion, Q(data_->Company.Name.Str())));
+        status_->setText(QStringLiteral("Current File: %1")
+                             .arg(Q(DoubleAmpersands(data_->ClientFileName))));
+    } else {
+        setWindowTitle(QStringLiteral("Wagewright Version %1").arg(kVersion));
+        status_->setText("No Client File Open");
+    }
+}
+
+void TFrmMain::SetCommandEnabled(const QString& name, bool on) {
+    QAction* action = commands_.value(name);
+    if (action) action->setEnabled(on && handlers_.contains(name));
+}
+
+void TFrmMain::EnableMenuItems(bool on) {
+    for (const char* name : kClientCommands) SetCommandEnabled(name, on);
+    for (const char* menu : {"MnuPrint", "MnuProcessing", "MnuTaxForms"})
+        if (auto* m = findChild<QMenu*>(menu)) m->menuAction()->setEnabled(on);
+    panels_->setCurrentWidget(on ? taskList_ : messagePanel_);
+}
+
+void TFrmMain::SetupProcessingMenu() {
+    if (!data_->ClientOpen) return;
+    const CommandStates& s = states_;
+    const std::pair<const char*, bool> items[] = {
+        {"MnuCloseMonth", s.closeMonth},     {"MnuCloseQuarter", s.closeQuarter},
+        {"MnuExpress", s.express},           {"BtnExpress", s.express},
+        {"MnuPayPeriod", s.payPeriod},       {"BtnPayPeriod", s.payPeriod},
+        {"MnuAutomatic", s.automatic},       {"BtnAutomatic", s.automatic},
+        {"MnuManual", s.manualEntry},        {"BtnManual", s.manualEntry},
+        {"MnuCancel", s.cancel},             {"MnuReportStandard", s.reports},
+        {"MnuReportJournal", s.reports},     {"MnuReportDepartmental", s.reports},
+        {"BtnReports", s.reports},           {"MnuChecks", s.checks},
+        {"BtnChecks", s.checks},             {"MnuPosting", s.posting},
+        {"BtnPost", s.posting},              {"MnuTaxLiabilities", s.taxLiabilities},
+        {"MnuPriorPeriods", s.priorPeriods},
+    };
+    for (const auto& [name, on] : items) SetCommandEnabled(name, on);
+    SetupPrintMenuItems();
+}
+
+void TFrmMain::SetupPrintMenuItems() {
+    if (!data_->ClientOpen) return;
+    const CommandStates& s = states_;
+    const std::pair<const char*, bool> items[] = {
+        {"MnuRoster", s.employeeRoster},       {"MnuMtdDetailed", s.monthReports},
+        {"MnuMtdJournal", s.monthReports},     {"MnuMtdDepartment", s.monthReports},
+        {"MnuQtdDetailed", s.quarterReports},  {"MnuQtdJournal", s.quarterReports},
+        {"MnuQtdDepartment", s.quarterReports}, {"MnuStateReport", s.stateReport},
+        {"MnuCustomPeriod", s.priorPeriodReports}, {"MnuPriorStatements", s.priorPeriodReports},
+        {"MnuRegister", s.priorPeriodReports}, {"MnuIndividual", s.priorPeriodReports},
+        {"MnuYtdDetailed", s.yearReports},     {"MnuYtdJournal", s.yearReports},
+        {"MnuYtdDepartment", s.yearReports},
+    };
+    for (const auto& [name, on] : items) SetCommandEnabled(name, on);
+}
+
+void TFrmMain::UpdateMenus() {
+    states_ = ComputeCommandStates(*data_);
+    EnableMenuItems(data_->ClientOpen);
+    SetupProcessingMenu();
+    UpdateFormCaption();
+}
+
+void TFrmMain::RefreshRecentMenu() {
+    for (int i = 0; i < 10; ++i) {
+        const std::string& entry = data_->Recent.Entry(i);
+        recentItems_[i]->setText(QStringLiteral("&%1 %2").arg(i).arg(Q(DoubleAmpersands(entry))));
+        recentItems_[i]->setVisible(!entry.empty());
+    }
+    recentMenu_->menuAction()->setEnabled(recentItems_[0]->isVisible());
+}
+
+void TFrmMain::ShowReminder(int month, int day) {
+    if (auto text = ReminderText(month, day)) ShowMessage(*text);
+}
+
+void TFrmMain::MnuNewClick() {
+    const QString name = NewClientDialog::Ask(this);
+    if (name.isEmpty()) return;
+    data_->NewClient(name.toStdString());
+    // The company, state, city and employee screens follow here as they are built.
+}
+
+void TFrmMain::MnuOpenClick() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, "Open Ledgrin File", Q(data_->Folders.data.string()), "*.P20");
+    if (path.isEmpty()) return;
+    data_->OpenClient(path.toStdString());
+}
+
+void TFrmMain::OpenMRUFileClick(int tag) { data_->OpenRecentClient(tag); }
+
+void TFrmMain::MnuCloseClick() { data_->CloseClient(); }
+
+void TFrmMain::ShowHelp(const QString& page) {
+    HelpWindow::Show(Q((data_->Folders.home / "help").string()), page, this);
+}
+
+void TFrmMain::OpenAddress(const std::string& address) {
+    if (IsBlank(address)) return;
+    QDesktopServices::openUrl(QUrl(Q(address)));
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    try {
+        data_->CloseClient();
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+    }
+    std::error_code ec;
+    fs::remove(data_->Folders.ReportFile(), ec);
+    data_->Recent.Save(settings_);
+    SaveShellSettings(settings_, shellSettings_);
+    for (const char* leftover : {"LEDGRIN20.EXE", "update.ini"})
+        fs::remove(data_->Folders.home / leftover, ec);
+    event->accept();
+}
+
+QAction* TFrmMain::Command(const QString& name) const { return commands_.value(name); }
+QWidget* TFrmMain::TaskList() const { return taskList_; }
+QWidget* TFrmMain::MessagePanel() const { return messagePanel_; }
+QString TFrmMain::StatusText() const { return status_->text(); }
+
+}  // namespace ww

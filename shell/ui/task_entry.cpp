@@ -1,0 +1,31 @@
+#include "shell/ui/task_entry.h"
+
+#include <QMouseEvent>
+
+namespace ww {
+
+TaskEntry::TaskEntry(int tag, const QString& text, std::function<bool()> guard,
+                     std::function<void()> run, QWidget* parent)
+    : QLabel(text, parent), tag_(tag), guard_(std::move(guard)), run_(std::move(run)) {
+    setObjectName(QStringLiteral("Task%1").arg(tag));
+    SetHighlighted(false);
+}
+
+void TaskEntry::SetHighlighted(bool on) {
+    highlighted_ = on;
+    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setStyleSheet(on ? "color: yellow; font-weight: bold; text-decoration: underline;"
+                     : "color: white; font-weight: normal; text-decoration: none;");
+}
+
+void TaskEntry::enterEvent(QEnterEvent*) {
+    if (guard_()) SetHighlighted(true);
+}
+
+void TaskEntry::leaveEvent(QEvent*) { SetHighlighted(false); }
+
+void TaskEntry::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && guard_()) run_();
+}
+
+}  // namespace ww

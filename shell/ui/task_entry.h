@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLabel>
+#include <functional>
+
+namespace ww {
+
+// One clickable line of the main window's task list. While its guard holds, the mouse
+// highlights it (hand cursor, yellow, bold, underlined) and a click runs its command.
+class TaskEntry : public QLabel {
+    Q_OBJECT
+public:
+    TaskEntry(int tag, const QString& text, std::function<bool()> guard,
+              std::function<void()> run, QWidget* parent = nullptr);
+    int Tag() const { return tag_; }
+    bool Highlighted() const { return highlighted_; }
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void SetHighlighted(bool on);
+
+    int tag_;
+    std::function<bool()> guard_;
+    std::function<void()> run_;
+    bool highlighted_ = false;
+};
+
+}  // namespace ww

@@ -1,0 +1,48 @@
+#include "shell/shared_data.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/program_home.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace ww {
+namespace {
+namespace fs = std::filesystem;
+using test::ReadFileBytes;
+using test::WriteFileBytes;
+
+TEST(SharedData, CopiesOnlyWhatTheHomeLacks) {
+    test::TempDir dir;
+    const fs::path share = dir / "share";
+    fs::create_directories(share / "Data");
+    fs::create_directories(share / "help" / "img");
+    WriteFileBytes(share / "LEDGRIN.FTT", std::string(760, '\1'));
+    WriteFileBytes(share / "Data" / "KLX PAYROLL.P20", "employees");
+    WriteFileBytes(share / "Data" / "KLX PAYROLL.C20", "company");
+    WriteFileBytes(share / "help" / "index.html", "<p>help</p>");
+    WriteFileBytes(share / "help" / "img" / "a.png", "png");
+
+    const ProgramFolders folders = PrepareProgramFolders(dir / "home");
+    WriteFileBytes(folders.FederalTableFile(), "edited by the user");
+    InstallSharedData(share, folders);
+
+    EXPECT_EQ(ReadFileBytes(folders.FederalTableFile()), "edited by the user");
+    EXPECT_EQ(ReadFileBytes(folders.SampleClientName()), "employees");
+    EXPECT_EQ(ReadFileBytes(folders.data / "KLX PAYROLL.C20"), "company");
+    EXPECT_EQ(ReadFileBytes(folders.home / "help" / "img" / "a.png"), "png");
+    EXPECT_FALSE(fs::exists(folders.home / "templates"));
+}
+
+TEST(SharedData, ShareFolderBesideTheExecutableOrInstalled) {
+    test::TempDir dir;
+    fs::create_directories(dir / "bin");
+    EXPECT_FALSE(FindShareFolder(dir / "bin").has_value());
+    fs::create_directories(dir / "share" / "wagewright");
+    EXPECT_EQ(FindShareFolder(dir / "bin"), fs::canonical(dir / "share" / "wagewright"));
+    fs::create_directories(dir / "bin" / "share");
+    EXPECT_EQ(FindShareFolder(dir / "bin"), fs::canonical(dir / "bin" / "share"));
+}
+
+}  // namespace
+}  // namespace ww
