@@ -20,6 +20,7 @@
 #include "common/errors.h"
 #include "common/message.h"
 #include "common/validators.h"
+#include "platform/version_check.h"
 #include "shell/preparer.h"
 #include "shell/reminder.h"
 #include "shell/settings_store.h"
@@ -249,7 +250,9 @@ void TFrmMain::BuildMenus() {
     AddCommand(help, "MnuLicense", "&License Agreement", [this] { ShowHelp("license.html"); });
     AddCommand(help, "MnuDirectDeposit", "&Direct Deposit",
                [this] { ShowHelp("direct-deposit.html"); });
-    AddCommand(help, "MnuWebUpdate", "&Web Update");
+    AddCommand(help, "MnuWebUpdate", "&Web Update", [this] {
+        ShowMessage(CheckForNewerVersion(settings_.ReadString("Update", "Address"), kVersion));
+    });
     AddCommand(help, "MnuSupport", "&Technical Support", [this] { ShowHelp("support.html"); });
     AddCommand(help, "MnuAbout", "&About Ledgrin...", [this] {
         ShowMessage(std::string("Wagewright Version ") + kVersion +
