@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/data_module.h"
+
+namespace ww {
+
+// The whole current period of the data module's working employee: the recurring amounts, one
+// pass of the pipeline, then five times the user-defined items and a pass, so that items that
+// depend on gross, net or taxable pay settle. A pass computes gross pay and the wage bases,
+// social security, federal income tax, Medicare, FUTA, state and city income tax, the
+// employee's and the employer's state unemployment and disability, and the totals.
+// The employee's work state and city are read from their table files once, before the first
+// pass, into the working state and city records; a StateIndex or CityIndex that names no
+// record gives an all-zero table. Only the employee's Cur column is written; the caller saves.
+void CalculateEmployee(TFrmDataModule& dm);
+
+// The same without the recurring amounts, so that amounts typed in manual entry stay.
+void RecalculateEmployee(TFrmDataModule& dm);
+
+}  // namespace ww
