@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/errors.h"
 
@@ -76,9 +78,9 @@ int WriteTemp(int source, mode_t mode, std::string& tempName) {
     return temp.Close();
 }
 
-}  // namespace
-
-void CopyFileOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+// Writes the copy of `from` beside `to` under a temporary name; returns that name. Throws,
+// leaving nothing behind, when the copy cannot be made.
+std::string StageCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
     Fd source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     if (source.get() < 0) Fail(errno);
     struct stat st {};
@@ -90,15 +92,36 @@ void CopyFileOver(const std::filesystem::path& from, const std::filesystem::path
         if (!tempName.empty()) ::unlink(tempName.c_str());
         Fail(error);
     }
-    if (::rename(tempName.c_str(), to.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(tempName.c_str());
-        Fail(error);
-    }
+    return tempName;
+}
 
-    // Make the rename itself durable.
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0 || ::fsync(dir.get()) != 0) Fail(errno);
+}  // namespace
+
+void CopyFilesOver(const std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& copies) {
+    std::vector<std::string> staged;
+    try {
+        for (const auto& [from, to] : copies) staged.push_back(StageCopy(from, to));
+    } catch (...) {
+        for (const std::string& temp : staged) ::unlink(temp.c_str());
+        throw;
+    }
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (::rename(staged[i].c_str(), copies[i].second.c_str()) != 0) {
+            const int error = errno;
+            for (std::size_t j = i; j < staged.size(); ++j) ::unlink(staged[j].c_str());
+            Fail(error);
+        }
+    }
+    // Make the renames themselves durable.
+    for (const auto& [from, to] : copies) {
+        const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : ".";
+        Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.get() < 0 || ::fsync(dir.get()) != 0) Fail(errno);
+    }
+}
+
+void CopyFileOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    CopyFilesOver({{from, to}});
 }
 
 }  // namespace ww

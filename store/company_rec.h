@@ -216,7 +216,10 @@ struct CompanyRec {
     StoredBool SignForm;
     std::uint8_t pad_11863[1];
     OneBased<double, 27> FormExtraValues;  // 1..7 Form 941 (revised), 8..27 Form 944
-    std::uint8_t reserved_12080[864];
+    // The file password as a salted Argon2id hash string (NUL-terminated); FilePassword then
+    // holds only the mark that the client has a password.
+    char FilePasswordHash[128];
+    std::uint8_t reserved_12208[736];
 
     // Month 1..3 of the quarter, day 1..31.
     double& SchBDaily(int month, int day) { return SchB(month).Daily(day); }
@@ -387,6 +390,7 @@ static_assert(offsetof(CompanyRec, PrintDate) == 11861);
 static_assert(offsetof(CompanyRec, SignForm) == 11862);
 static_assert(offsetof(CompanyRec, pad_11863) == 11863);
 static_assert(offsetof(CompanyRec, FormExtraValues) == 11864);
-static_assert(offsetof(CompanyRec, reserved_12080) == 12080);
+static_assert(offsetof(CompanyRec, FilePasswordHash) == 12080);
+static_assert(offsetof(CompanyRec, reserved_12208) == 12208);
 
 }  // namespace ww

@@ -8,6 +8,7 @@
 
 #include "common/message.h"
 #include "common/validators.h"
+#include "store/client_password.h"
 #include "store/password_scrambler.h"
 #include "store/states.h"
 
@@ -173,7 +174,7 @@ void TFrmDataModule::WireEmployeeSet() {
         RSCompany.FileName = CompanyFileName;
         RSCompany.OpenRecSet();
         if (RSCompany.Active()) RSCompany.FirstRec();
-        if (RSCompany.Active() && !Company.FilePassword.Empty() && !SuppressPasswordCheck &&
+        if (RSCompany.Active() && HasClientPassword(Company) && !SuppressPasswordCheck &&
             !CheckFilePassword()) {
             ClientFileName.clear();
             RSEmployee.FileName.clear();
@@ -276,15 +277,25 @@ void TFrmDataModule::OpenEmployeeSet() {
 }
 
 bool TFrmDataModule::CheckFilePassword() {
-    const std::string expected = DecodePassword(Company.FilePassword.Bytes());
     const std::string caption = fs::path(CompanyFileName).filename().string();
     for (int attempt = 0; attempt < 3 && PasswordPrompt; ++attempt) {
         const auto entry = PasswordPrompt(caption, "Enter File Password");
         if (!entry) return false;
-        if (*entry == expected) return true;
+        bool upgraded = false;
+        if (CheckClientPassword(Company, *entry, upgraded)) {
+            if (upgraded) RSCompany.PostRec();  // the scrambled password gives way to the hash
+            return true;
+        }
         ShowError("Incorrect Password");
     }
     return false;
+}
+
+void TFrmDataModule::ReopenClient(const std::string& path) {
+    SuppressPasswordCheck = true;
+    ClientFileName = path;
+    OpenEmployeeSet();
+    SuppressPasswordCheck = false;
 }
 
 void TFrmDataModule::LoadTemplate() {

@@ -53,6 +53,7 @@ public:
     std::string CompanyCityLine;
     const std::string SampleClientName;
     bool SuppressPasswordCheck = false;
+    bool BackupDone = false;  // the last backup ended without a copy error
     RecentFiles Recent;
 
     // Asks for the password of a protected client: the caption and the prompt in, the entry out
@@ -75,6 +76,8 @@ public:
     bool CompanyRecordComplete() const;
     bool IsSampleClient() const;
     bool CheckFilePassword();
+    // Opens a client again after its files were copied, without asking for its password.
+    void ReopenClient(const std::string& path);
 
 private:
     void OpenEmployeeSet();

@@ -24,13 +24,16 @@
 #include "shell/preparer.h"
 #include "shell/reminder.h"
 #include "shell/settings_store.h"
+#include "shell/ui/copy_folder_dialog.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/new_client_dialog.h"
+#include "shell/ui/password_dialog.h"
 #include "shell/ui/preparer_dialog.h"
 #include "shell/ui/printer_setup_dialog.h"
 #include "shell/ui/scaling_dialog.h"
 #include "shell/ui/task_entry.h"
 #include "shell/ui/welcome_window.h"
+#include "store/client_copies.h"
 #include "store/data_module.h"
 
 namespace ww {
@@ -135,9 +138,9 @@ void TFrmMain::BuildMenus() {
     file->setObjectName("MnuFile");
     AddCommand(file, "MnuOpen", "&Open...", [this] { MnuOpenClick(); });
     AddCommand(file, "MnuNew", "&New...", [this] { MnuNewClick(); });
-    AddCommand(file, "MnuSaveAs", "Save &As...");
-    AddCommand(file, "MnuBackup", "&Backup...");
-    AddCommand(file, "MnuRestore", "&Restore...");
+    AddCommand(file, "MnuSaveAs", "Save &As...", [this] { MnuSaveAsClick(); });
+    AddCommand(file, "MnuBackup", "&Backup...", [this] { MnuBackupClick(); });
+    AddCommand(file, "MnuRestore", "&Restore...", [this] { MnuRestoreClick(); });
     AddCommand(file, "MnuClose", "C&lose", [this] { MnuCloseClick(); });
     file->addSeparator();
     AddCommand(file, "MnuCompany", "&Company");
@@ -243,7 +246,10 @@ void TFrmMain::BuildMenus() {
         ScalingDialog dialog(shellSettings_.scalingPct, this);
         if (dialog.exec() == QDialog::Accepted) shellSettings_.scalingPct = dialog.Percentage();
     });
-    AddCommand(tools, "MnuPassword", "&Password...");
+    AddCommand(tools, "MnuPassword", "&Password...", [this] {
+        PasswordDialog dialog(*data_, this);
+        dialog.exec();
+    });
 
     QMenu* help = menuBar()->addMenu("&Help");
     AddCommand(help, "MnuHelpContents", "&Contents", [this] { ShowHelp("index.html"); });
@@ -472,6 +478,33 @@ void TFrmMain::MnuOpenClick() {
 void TFrmMain::OpenMRUFileClick(int tag) { data_->OpenRecentClient(tag); }
 
 void TFrmMain::MnuCloseClick() { data_->CloseClient(); }
+
+void TFrmMain::MnuSaveAsClick() {
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, "Save Ledgrin File As", Q(data_->Folders.data.string()), "*.P20", nullptr,
+        QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty()) return;
+    SaveClientAs(*data_, chosen.toStdString());
+}
+
+void TFrmMain::MnuBackupClick() {
+    CopyFolderDialog dialog(CopyFolderDialog::kBackup, Q(data_->ClientFileName),
+                            Q(settings_.ReadString("Backup", "Path")), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.Folder().isEmpty()) return;
+    settings_.Write("Backup", "Path", dialog.Folder().toStdString());
+    BackupClient(*data_, dialog.Folder().toStdString());
+}
+
+void TFrmMain::MnuRestoreClick() {
+    // Without a remembered folder, the folder of the copies taken before each posting.
+    const std::string remembered =
+        settings_.ReadString("Backup", "Path", data_->Folders.backup.string());
+    CopyFolderDialog dialog(CopyFolderDialog::kRestore, Q(data_->ClientFileName), Q(remembered),
+                            this);
+    if (dialog.exec() != QDialog::Accepted || dialog.Folder().isEmpty()) return;
+    settings_.Write("Backup", "Path", dialog.Folder().toStdString());
+    RestoreClient(*data_, dialog.Folder().toStdString());
+}
 
 void TFrmMain::ShowHelp(const QString& page) {
     HelpWindow::Show(Q((data_->Folders.home / "help").string()), page, this);

@@ -51,6 +51,9 @@ public:
     void MnuOpenClick();
     void OpenMRUFileClick(int tag);
     void MnuCloseClick();
+    void MnuSaveAsClick();
+    void MnuBackupClick();
+    void MnuRestoreClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,7 +1,9 @@
 #include "shell/ui/qt_message_handler.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 namespace ww {
 namespace {
@@ -67,12 +69,25 @@ MsgResult QtMessageHandler::Show(const MessageRequest& request) {
     return ResultOf(box.exec());
 }
 
-void QtMessageHandler::Begin(std::string_view) {
+void QtMessageHandler::Begin(std::string_view text) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (text.empty()) return;
+    auto* window = new QWidget(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint |
+                                                                  Qt::WindowTitleHint);
+    window->setWindowTitle(QApplication::applicationName());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(new QLabel(QString::fromUtf8(text.data(), static_cast<int>(text.size()))));
+    window->show();
+    busyWindow_ = window;
+    QApplication::processEvents();
 }
 
 void QtMessageHandler::Progress(int, int) { QApplication::processEvents(); }
 
-void QtMessageHandler::End() { QApplication::restoreOverrideCursor(); }
+void QtMessageHandler::End() {
+    if (busyWindow_) busyWindow_->close();
+    QApplication::restoreOverrideCursor();
+}
 
 }  // namespace ww

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 #include "common/message.h"
 
 namespace ww {
@@ -11,6 +14,9 @@ public:
     void Begin(std::string_view text) override;
     void Progress(int done, int total) override;
     void End() override;
+
+private:
+    QPointer<QWidget> busyWindow_;  // the small window without buttons shown while busy
 };
 
 }  // namespace ww
