@@ -12,7 +12,9 @@
 #include <QTimer>
 
 #include "platform/ini_settings_store.h"
+#include "shell/ui/password_dialog.h"
 #include "shell/ui/preparer_dialog.h"
+#include "store/client_password.h"
 #include "shell/ui/printer_setup_dialog.h"
 #include "store/data_module.h"
 #include "support/scripted_messages.h"
@@ -169,6 +171,32 @@ TEST_F(MainWindowTest, PrinterSetupShowsOneCopyAndNeedsAPrinter) {
     dialog.accept();
     EXPECT_EQ(messages.LastText(), "Printer has not been selected");
     EXPECT_FALSE(settings.KeyExists("Printer"));
+}
+
+}  // namespace
+}  // namespace ww
+
+namespace ww {
+namespace {
+
+TEST_F(MainWindowTest, PasswordDialogOpensEmptyAndTakesOnlyLettersAndDigits) {
+    TFrmDataModule dm(folders);
+    ASSERT_TRUE(dm.NewClient("Locked"));
+    PasswordDialog dialog(dm);
+    EXPECT_TRUE(dialog.PasswordField()->text().isEmpty());
+    QTest::keyClicks(dialog.PasswordField(), "ab c-12!X");
+    EXPECT_EQ(dialog.PasswordField()->text(), "abc12X");
+    QTest::keyClicks(dialog.ConfirmField(), "abc12x");
+    dialog.accept();
+    EXPECT_EQ(messages.LastText(), "The Password and Confirmation fields don't match");
+    EXPECT_FALSE(HasClientPassword(dm.Company));
+
+    dialog.ConfirmField()->setText("abc12X");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(HasClientPassword(dm.Company));
+    bool upgraded = false;
+    EXPECT_TRUE(CheckClientPassword(dm.Company, "abc12X", upgraded));
 }
 
 }  // namespace
