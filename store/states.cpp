@@ -40,4 +40,16 @@ void StateNameOf(std::string_view code, std::string& name) {
         }
 }
 
+int StateIndexForLetter(int current, char32_t letter) {
+    if (letter >= 'a' && letter <= 'z') letter = letter - 'a' + 'A';
+    auto begins = [letter](int i) { return static_cast<char32_t>(kStateCodes[i][0]) == letter; };
+    const bool onLetter = current >= 0 && current < kStateCount && begins(current);
+    const int start = onLetter ? current + 1 : 0;
+    for (int n = 0; n < kStateCount; ++n) {
+        const int i = (start + n) % kStateCount;
+        if (begins(i)) return i;
+    }
+    return current;
+}
+
 }  // namespace ww
