@@ -1,0 +1,157 @@
+#include "cli/cli_app.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "cli/cli_messages.h"
+#include "cli/client_files.h"
+#include "common/errors.h"
+#include "common/message.h"
+#include "shell/command_states.h"
+#include "shell/program_home.h"
+#include "store/data_module.h"
+#include "store/payroll_state.h"
+
+namespace ww {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kJsonHelp =
+    "JSON: records are objects keyed by field name; texts in UTF-8; amounts as numbers;\n"
+    "accumulators as {\"Cur\",\"Mtd\",\"Qtd\",\"Ytd\"}; arrays as JSON arrays whose first element\n"
+    "is the field's first index (1 for most arrays, 0 for the month arrays of Form 1095-C and\n"
+    "Form 1094-C, 6 for the deduction flags UserCafePlan and UserTaxDeferred).";
+
+nlohmann::json ReadJson(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw WwError("Unable to read " + file);
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw WwError(file + " is not valid JSON: " + e.what());
+    }
+}
+
+void WriteJson(const nlohmann::ordered_json& j, const std::string& file, std::ostream& out) {
+    if (file.empty()) {
+        out << j.dump(1) << "\n";
+        return;
+    }
+    std::ofstream f(file);
+    f << j.dump(1) << "\n";
+    if (!f.flush()) throw WwError("Unable to write " + file);
+}
+
+const char* YesNo(bool b) { return b ? "yes" : "no"; }
+
+void PrintState(TFrmDataModule& dm, std::ostream& out) {
+    EmployeeActivity activity;
+    dm.RSEmployee.RootRec();
+    for (int i = 0, n = dm.RSEmployee.RecordCount(); i < n; ++i) {
+        dm.RSEmployee.NextRec();
+        activity.Add(dm.Employee);
+    }
+    dm.RSEmployee.PopRec();
+    const PayrollState p = PayrollStateOf(dm.Company, activity);
+    const CommandStates c = ComputeCommandStates(dm);
+    out << "client: " << dm.ClientFileName << "\n"
+        << "browse only: " << YesNo(dm.RSEmployee.BrowseOnly()) << "\n"
+        << "employees: " << dm.EmployeeCount << "\n"
+        << "ready: " << YesNo(p.ready) << "\nperiod active: " << YesNo(p.periodActive)
+        << "\nprocessed: " << YesNo(p.processed) << "\nmonth open: " << YesNo(p.monthOpen)
+        << "\nquarter open: " << YesNo(p.quarterOpen)
+        << "\nhistory present: " << YesNo(p.historyPresent) << "\n"
+        << "enabled:";
+    const std::pair<const char*, bool> commands[] = {
+        {"period", c.payPeriod},        {"express", c.express}, {"process", c.automatic},
+        {"manual", c.manualEntry},      {"cancel", c.cancel},   {"post", c.posting},
+        {"close-month", c.closeMonth}, {"close-quarter", c.closeQuarter}};
+    for (const auto& [name, on] : commands)
+        if (on) out << " " << name;
+    out << "\n";
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err, bool interactive) {
+    CLI::App app{"Wagewright 2020 payroll, without a window", "wagewright-cli"};
+    app.footer(kJsonHelp);
+    app.set_version_flag("--version", "Wagewright Version " WW_VERSION);
+    std::optional<std::string> home;
+    bool assumeYes = false;
+    app.add_option("--home", home, "The program's home folder");
+    app.add_flag("--yes", assumeYes, "Answer OK/Yes to every question");
+    app.require_subcommand(1);
+
+    std::string name, client, file, output, which;
+    auto* cmdNew = app.add_subcommand("new", "Create a client as the New command does");
+    cmdNew->add_option("NAME", name, "The client's name")->required();
+    auto* cmdExport = app.add_subcommand("export", "The client as JSON");
+    cmdExport->add_option("CLIENT", client, "A .P20 file or a client name")->required();
+    cmdExport->add_option("-o", output, "Write to this file instead of standard output");
+    auto* cmdImport = app.add_subcommand("import", "Write a new client from JSON");
+    cmdImport->add_option("FILE", file, "The JSON file")->required();
+    cmdImport->add_option("CLIENT", client, "The new client's .P20 file or name")->required();
+    auto* cmdTables = app.add_subcommand("tables", "Export or import the shared tax tables");
+    cmdTables->require_subcommand(1);
+    auto* tablesExport = cmdTables->add_subcommand("export", "The tables as JSON");
+    tablesExport->add_option("WHICH", which, "federal, state or city")
+        ->required()
+        ->check(CLI::IsMember({"federal", "state", "city"}));
+    tablesExport->add_option("-o", output, "Write to this file instead of standard output");
+    auto* tablesImport = cmdTables->add_subcommand("import", "Replace the tables from JSON");
+    tablesImport->add_option("WHICH", which, "federal, state or city")
+        ->required()
+        ->check(CLI::IsMember({"federal", "state", "city"}));
+    tablesImport->add_option("FILE", file, "The JSON file")->required();
+    auto* cmdState = app.add_subcommand("state", "The payroll state and the enabled commands");
+    cmdState->add_option("CLIENT", client, "A .P20 file or a client name")->required();
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e, out, err);
+        return code == 0 ? 0 : 2;
+    }
+
+    CliMessageHandler messages(assumeYes, interactive, in, err);
+    SetMessageHandler(&messages);
+    struct Reset {
+        ~Reset() { SetMessageHandler(nullptr); }
+    } reset;
+    try {
+        const ProgramFolders folders = PrepareProgramFolders(ResolveProgramHome(home));
+        if (*cmdNew) {
+            TFrmDataModule dm(folders);
+            if (!dm.NewClient(name)) return 1;
+            dm.CloseClient();
+            out << dm.Recent.Entry(0) << "\n";
+        } else if (*cmdExport) {
+            WriteJson(ExportClient(ResolveClient(client, folders)), output, out);
+        } else if (*cmdImport) {
+            const fs::path target =
+                fs::path(client).extension().empty() ? folders.data / (client + ".P20") : fs::path(client);
+            ImportClient(ReadJson(file), target);
+        } else if (*tablesExport) {
+            WriteJson(ExportTables(which, folders), output, out);
+        } else if (*tablesImport) {
+            ImportTables(which, ReadJson(file), folders);
+        } else if (*cmdState) {
+            TFrmDataModule dm(folders);
+            if (!dm.OpenClient(ResolveClient(client, folders).string())) return 1;
+            PrintState(dm, out);
+            dm.CloseClient();
+        }
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace ww

@@ -1,0 +1,192 @@
+#include "cli/client_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "common/errors.h"
+#include "shell/program_home.h"
+#include "store/city_rec.h"
+#include "store/company_rec.h"
+#include "store/employee_rec.h"
+#include "store/federal_rec.h"
+#include "store/record_json.h"
+#include "store/record_set.h"
+#include "store/state_rec.h"
+#include "store/states.h"
+
+namespace ww {
+namespace fs = std::filesystem;
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw WwError("Unable to read " + path.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The whole records of a file (a trailing partial record is not counted).
+template <typename Rec>
+std::vector<Rec> ReadRecords(const fs::path& path) {
+    const std::string bytes = ReadAll(path);
+    std::vector<Rec> records(bytes.size() / sizeof(Rec));
+    std::memcpy(records.data(), bytes.data(), records.size() * sizeof(Rec));
+    return records;
+}
+
+template <typename Rec>
+std::string Bytes(const std::vector<Rec>& records) {
+    return std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof(Rec));
+}
+
+// Writes each file under a temporary name, flushed, then renames them all into place.
+void WriteFiles(const std::vector<std::pair<fs::path, std::string>>& files) {
+    std::vector<std::string> temps;
+    auto fail = [&temps](const fs::path& path, int error) {
+        for (const std::string& t : temps) ::unlink(t.c_str());
+        throw WwError("Unable to write " + path.string() + ":~" + std::strerror(error));
+    };
+    for (const auto& [path, bytes] : files) {
+        std::string temp = path.string() + ".XXXXXX";
+        const int fd = ::mkstemp(temp.data());
+        if (fd < 0) fail(path, errno);
+        temps.push_back(temp);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                const int error = errno;
+                ::close(fd);
+                fail(path, error);
+            }
+            done += n;
+        }
+        if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0 || ::close(fd) != 0) fail(path, errno);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (::rename(temps[i].c_str(), files[i].first.c_str()) != 0) fail(files[i].first, errno);
+}
+
+template <typename Rec>
+Rec FromJson(const json& object, std::span<const FieldInfo> fields, const std::string& where) {
+    Rec rec{};
+    RecordFromJson(object, &rec, fields, where);
+    return rec;
+}
+
+// Refuses a table file that another instance holds.
+void RequireNotInUse(const fs::path& file, int recSize) {
+    if (!fs::exists(file)) return;
+    TRecordSet set;
+    set.SetRecSize(recSize);
+    set.FileName = file.string();
+    set.FileShareMode = smShareDenyWrite;
+    set.ShowOpenMode = false;
+    set.AutoCreate = false;
+    set.OpenRecSet();
+    const bool busy = !set.Active() || set.BrowseOnly();
+    set.CloseRecSet();
+    if (busy) throw WwError(file.string() + " is in use by another program; nothing was changed.");
+}
+
+}  // namespace
+
+fs::path ResolveClient(const std::string& argument, const ProgramFolders& folders) {
+    fs::path p = argument;
+    std::string ext = p.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (ext != ".P20") p = folders.data / (argument + ".P20");
+    if (!fs::is_regular_file(p)) throw WwError("There is no client " + p.string());
+    if (!fs::is_regular_file(fs::path(p).replace_extension(".C20")))
+        throw WwError("The company file of " + p.string() + " is missing");
+    return p;
+}
+
+ordered_json ExportClient(const fs::path& p20) {
+    const auto companies = ReadRecords<CompanyRec>(fs::path(p20).replace_extension(".C20"));
+    const auto employees = ReadRecords<EmployeeRec>(p20);
+    if (companies.empty() || employees.empty())
+        throw WwError(p20.string() + " is not a client: its files hold no whole record");
+    ordered_json out;
+    out["company"] = RecordToJson(&companies[0], CompanyFields());
+    out["employees"] = ordered_json::array();
+    for (const EmployeeRec& e : employees) out["employees"].push_back(RecordToJson(&e, EmployeeFields()));
+    return out;
+}
+
+void ImportClient(const json& client, const fs::path& p20) {
+    const fs::path c20 = fs::path(p20).replace_extension(".C20");
+    if (fs::exists(p20) || fs::exists(c20))
+        throw WwError("The client " + p20.string() + " already exists; nothing was written.");
+    if (!client.is_object()) throw WwError("client: an object is expected");
+    for (const auto& [key, value] : client.items())
+        if (key != "company" && key != "employees")
+            throw WwError("client: unknown entry \"" + key + "\"");
+    if (!client.contains("company")) throw WwError("client: the company is missing");
+    const json& list = client.value("employees", json::array());
+    if (!list.is_array() || list.empty() || list.size() > 10000)
+        throw WwError("client.employees: an array of 1 to 10000 employees is expected");
+
+    const std::vector<CompanyRec> company = {
+        FromJson<CompanyRec>(client["company"], CompanyFields(), "company")};
+    std::vector<EmployeeRec> employees;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        employees.push_back(
+            FromJson<EmployeeRec>(list[i], EmployeeFields(), "employees[" + std::to_string(i) + "]"));
+    WriteFiles({{c20, Bytes(company)}, {p20, Bytes(employees)}});
+}
+
+ordered_json ExportTables(const std::string& which, const ProgramFolders& folders) {
+    if (which == "federal") {
+        const auto records = ReadRecords<FederalRec>(folders.FederalTableFile());
+        if (records.empty()) throw WwError(folders.FederalTableFile().string() + " is empty");
+        return RecordToJson(&records[0], FederalFields());
+    }
+    ordered_json out = ordered_json::array();
+    if (which == "state") {
+        for (const StateRec& s : ReadRecords<StateRec>(folders.StateTableFile()))
+            out.push_back(RecordToJson(&s, StateFields()));
+    } else {
+        for (const CityRec& c : ReadRecords<CityRec>(folders.CityTableFile()))
+            out.push_back(RecordToJson(&c, CityFields()));
+    }
+    return out;
+}
+
+void ImportTables(const std::string& which, const json& tables, const ProgramFolders& folders) {
+    if (which == "federal") {
+        const std::vector<FederalRec> rec = {FromJson<FederalRec>(tables, FederalFields(), "federal")};
+        WriteFiles({{folders.FederalTableFile(), Bytes(rec)}});
+        return;
+    }
+    const bool state = which == "state";
+    const std::size_t most = state ? kStateCount : 25;
+    if (!tables.is_array() || tables.empty() || tables.size() > most ||
+        (state && tables.size() != most))
+        throw WwError(which + ": an array of " + (state ? "54" : "1 to 25") + " records is expected");
+    const fs::path file = state ? folders.StateTableFile() : folders.CityTableFile();
+    std::string bytes;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const std::string where = which + "[" + std::to_string(i) + "]";
+        if (state)
+            bytes += Bytes(std::vector{FromJson<StateRec>(tables[i], StateFields(), where)});
+        else
+            bytes += Bytes(std::vector{FromJson<CityRec>(tables[i], CityFields(), where)});
+    }
+    RequireNotInUse(file, state ? sizeof(StateRec) : sizeof(CityRec));
+    WriteFiles({{file, bytes}});
+}
+
+}  // namespace ww
