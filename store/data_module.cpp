@@ -334,19 +334,16 @@ bool TFrmDataModule::OpenClient(const std::string& path) {
         ShowError("The selected file is not valid");
         return false;
     }
-    if (!fs::exists(path)) {
-        ShowError("File not found");
-        return false;
-    }
-    RSEmployee.CloseRecSet();
-    ClientFileName = path;
-    OpenEmployeeSet();
-    return ClientOpen;
+    return SwitchToClient(path);
 }
 
 bool TFrmDataModule::OpenRecentClient(int index) {
     if (index < 0 || index >= RecentFiles::kCount) return false;
-    const std::string path = Recent.Entry(index);
+    return SwitchToClient(Recent.Entry(index));
+}
+
+// Closes the open client and opens `path`, which must exist.
+bool TFrmDataModule::SwitchToClient(const std::string& path) {
     if (path.empty() || !fs::exists(path)) {
         ShowError("File not found");
         return false;

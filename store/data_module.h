@@ -81,6 +81,7 @@ public:
 
 private:
     void OpenEmployeeSet();
+    bool SwitchToClient(const std::string& path);
     void WireEmployeeSet();
     void WireCompanySet();
     void WireTableSets();
