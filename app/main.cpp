@@ -7,6 +7,8 @@
 #include "common/errors.h"
 #include "common/message.h"
 #include "platform/ini_settings_store.h"
+#include "reports/output/report_engine.h"
+#include "reports/ui/qt_report_output.h"
 #include "shell/program_home.h"
 #include "shell/shared_data.h"
 #include "shell/ui/cyan_dusk_style.h"
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
 
         ww::IniSettingsStore settings(parser.isSet(maintenance));
         ww::TFrmMain window(settings, folders);
+        ww::QtReportOutput reportOutput(folders.ReportFile(), &window);
+        ww::SetReportOutputHandler(&reportOutput);
         window.show();
         // The arguments joined with single blanks, trimmed at the right.
         window.Start(parser.positionalArguments().join(' ').trimmed());

@@ -39,7 +39,7 @@ void InstallSharedData(const fs::path& share, const ProgramFolders& folders) {
     CopyIfMissing(share / "Data" / "KLX PAYROLL.P20", folders.data / "KLX PAYROLL.P20");
     CopyIfMissing(share / "Data" / "KLX PAYROLL.C20", folders.data / "KLX PAYROLL.C20");
     CopyFolderIfMissing(share / "help", folders.home / "help");
-    CopyFolderIfMissing(share / "templates", folders.home / "templates");
+    CopyFolderIfMissing(share / "Templates", folders.home / "Templates");
 }
 
 }  // namespace ww

@@ -21,6 +21,7 @@
 #include "common/message.h"
 #include "common/validators.h"
 #include "platform/version_check.h"
+#include "reports/output/report_engine.h"
 #include "shell/preparer.h"
 #include "shell/reminder.h"
 #include "shell/settings_store.h"
@@ -521,10 +522,10 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     } catch (const std::exception& e) {
         ShowError(e.what());
     }
-    std::error_code ec;
-    fs::remove(data_->Folders.ReportFile(), ec);
+    RemoveReportFile(data_->Folders.ReportFile());
     data_->Recent.Save(settings_);
     SaveShellSettings(settings_, shellSettings_);
+    std::error_code ec;
     for (const char* leftover : {"LEDGRIN20.EXE", "update.ini"})
         fs::remove(data_->Folders.home / leftover, ec);
     event->accept();

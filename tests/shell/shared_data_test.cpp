@@ -31,7 +31,7 @@ TEST(SharedData, CopiesOnlyWhatTheHomeLacks) {
     EXPECT_EQ(ReadFileBytes(folders.SampleClientName()), "employees");
     EXPECT_EQ(ReadFileBytes(folders.data / "KLX PAYROLL.C20"), "company");
     EXPECT_EQ(ReadFileBytes(folders.home / "help" / "img" / "a.png"), "png");
-    EXPECT_FALSE(fs::exists(folders.home / "templates"));
+    EXPECT_FALSE(fs::exists(folders.home / "Templates"));
 }
 
 TEST(SharedData, ShareFolderBesideTheExecutableOrInstalled) {
