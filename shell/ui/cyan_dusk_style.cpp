@@ -28,6 +28,7 @@ QLineEdit:disabled, QLineEdit:read-only { background: #dde9ec; }
 QCheckBox, QRadioButton { color: white; }
 QPushButton { background: #e3f3f6; color: #0b2f38; border: 1px solid #5fb6c7; padding: 4px 12px; }
 QPushButton:hover { background: #c9ecf3; }
+QPushButton:disabled { background: #9fbcc3; color: #5d7a80; border-color: #7fa4ad; }
 QPushButton:default { border: 2px solid #00bcd4; }
 QScrollArea, #TaskListContent { background: #0f4c5c; border: none; }
 #TaskHeading { font-size: 13pt; font-weight: bold; color: #bfe9f2; }

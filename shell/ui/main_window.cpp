@@ -36,6 +36,12 @@
 #include "shell/ui/welcome_window.h"
 #include "store/client_copies.h"
 #include "store/data_module.h"
+#include "workflow/automatic_processing.h"
+#include "workflow/express.h"
+#include "workflow/period_close.h"
+#include "workflow/posting.h"
+#include "workflow/ui/pay_period_dialog.h"
+#include "workflow/ui/post_payroll_dialog.h"
 
 namespace ww {
 namespace fs = std::filesystem;
@@ -154,8 +160,8 @@ void TFrmMain::BuildMenus() {
         if (dialog.exec() == QDialog::Accepted) SavePreparer(settings_, data_->Preparer);
     });
     file->addSeparator();
-    AddCommand(file, "MnuCloseMonth", "Close &Month...");
-    AddCommand(file, "MnuCloseQuarter", "Close &Quarter...");
+    AddCommand(file, "MnuCloseMonth", "Close &Month...", [this] { CloseMonth(*data_); });
+    AddCommand(file, "MnuCloseQuarter", "Close &Quarter...", [this] { CloseQuarter(*data_); });
     file->addSeparator();
     AddCommand(file, "MnuPrintSetup", "Print Set&up", [this] {
         PrinterSetupDialog dialog(settings_, this);
@@ -196,10 +202,11 @@ void TFrmMain::BuildMenus() {
 
     QMenu* processing = menuBar()->addMenu("&Processing");
     processing->setObjectName("MnuProcessing");
-    AddCommand(processing, "MnuExpress", "&Express");
-    AddCommand(processing, "MnuPayPeriod", "Pay Perio&d...");
-    AddCommand(processing, "MnuAutomatic", "&Automatic...");
-    AddCommand(processing, "MnuCancel", "&Cancel...");
+    AddCommand(processing, "MnuExpress", "&Express", [this] { MnuExpressClick(); });
+    AddCommand(processing, "MnuPayPeriod", "Pay Perio&d...", [this] { MnuPayPeriodClick(); });
+    AddCommand(processing, "MnuAutomatic", "&Automatic...",
+               [this] { AutomaticProcessing(*data_); });
+    AddCommand(processing, "MnuCancel", "&Cancel...", [this] { CancelPayroll(*data_); });
     AddCommand(processing, "MnuManual", "&Manual Entry");
     processing->addSeparator();
     QMenu* reports = processing->addMenu("&Reports");
@@ -208,7 +215,7 @@ void TFrmMain::BuildMenus() {
     AddCommand(reports, "MnuReportDepartmental", "Departmental");
     AddCommand(processing, "MnuChecks", "Chec&ks");
     processing->addSeparator();
-    AddCommand(processing, "MnuPosting", "&Posting...");
+    AddCommand(processing, "MnuPosting", "&Posting...", [this] { MnuPostingClick(); });
     processing->addSeparator();
     AddCommand(processing, "MnuTaxLiabilities", "Federal and State Tax Liabilities");
     QMenu* payments = processing->addMenu("Electronic &Tax Payments");
@@ -505,6 +512,30 @@ void TFrmMain::MnuRestoreClick() {
     if (dialog.exec() != QDialog::Accepted || dialog.Folder().isEmpty()) return;
     settings_.Write("Backup", "Path", dialog.Folder().toStdString());
     RestoreClient(*data_, dialog.Folder().toStdString());
+}
+
+void TFrmMain::MnuPayPeriodClick() {
+    if (UpdateCheckDue(settings_, TodayText())) commands_["MnuWebUpdate"]->trigger();
+    PayPeriodDialog dialog(*data_, Q((data_->Folders.home / "help").string()), this);
+    dialog.exec();
+}
+
+void TFrmMain::MnuPostingClick() {
+    const auto posted = PostPayroll(*data_, [this] {
+        PostPayrollDialog dialog(*data_, [this] { MnuBackupClick(); }, this);
+        return dialog.exec() == QDialog::Accepted;
+    });
+    if (!posted) return;
+    UpdateMenus();
+    ShowReminder(posted->month, posted->day);
+}
+
+// The steps whose screens are not part of the program yet are left out.
+void TFrmMain::MnuExpressClick() {
+    ExpressSteps steps;
+    steps.payPeriod = [this] { MnuPayPeriodClick(); };
+    steps.posting = [this] { MnuPostingClick(); };
+    Express(*data_, steps);
 }
 
 void TFrmMain::ShowHelp(const QString& page) {

@@ -54,6 +54,9 @@ public:
     void MnuSaveAsClick();
     void MnuBackupClick();
     void MnuRestoreClick();
+    void MnuPayPeriodClick();
+    void MnuPostingClick();
+    void MnuExpressClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

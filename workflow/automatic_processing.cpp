@@ -1,0 +1,76 @@
+#include "workflow/automatic_processing.h"
+
+#include "calc/calculate_employee.h"
+#include "common/dates.h"
+#include "common/message.h"
+#include "store/data_module.h"
+#include "store/payroll_state.h"
+#include "workflow/column_reset.h"
+#include "workflow/eligibility.h"
+#include "workflow/employee_walk.h"
+
+namespace ww {
+
+double StandardHours(double weeklyHours, std::uint8_t payFrequency) {
+    switch (payFrequency) {
+        case 1:
+            return weeklyHours;
+        case 2:
+            return weeklyHours * 52 / 26;
+        case 3:
+            return weeklyHours * 52 / 24;
+        case 4:
+            return weeklyHours * 52 / 12;
+        default:
+            return 0;
+    }
+}
+
+bool AutomaticProcessing(TFrmDataModule& dm) {
+    dm.RequireWritable();
+    if (ShowMessage("This  procedure  will  automatically process  the~payroll based on the "
+                    "number of standard regular~and over time hours or days,  employees' "
+                    "marital~status, and frequency of pay.",
+                    kAppTitle, MsgIcon::Question, MsgButtons::OKCancel) != MsgResult::OK)
+        return false;
+    CompanyRec& c = dm.Company;
+    int found = 0;
+    EmployeeActivity activity;
+    {
+        BusyScope busy;
+        if (c.StartChkNum > 0) c.LastChkNum = c.StartChkNum - 1;
+        ForEachEmployee(dm, [&](EmployeeRec& e) {
+            if (EmployeeEligibility(dm, false) != kEligible) {
+                activity.Add(e);
+                return false;
+            }
+            ++found;
+            if (c.StartChkNum > 0) e.CheckNumber = ++c.LastChkNum;
+            if (e.RegularTime == 0) e.RegularTime = StandardHours(e.StdRegTime, e.PayFrequency);
+            if (e.OverTime == 0) e.OverTime = StandardHours(e.StdOverTime, e.PayFrequency);
+            CalculateEmployee(dm);
+            activity.Add(e);
+            return true;
+        });
+        if (activity.processed) c.PeriodReady = false;
+        dm.RSCompany.PostRec();
+    }
+    if (found == 0) ShowError("Unable to find any valid employees for processing");
+    return true;
+}
+
+bool CancelPayroll(TFrmDataModule& dm) {
+    dm.RequireWritable();
+    if (ShowMessage("Cancel processed payroll?", kAppTitle, MsgIcon::Question, MsgButtons::OKCancel,
+                    MsgResult::Cancel) != MsgResult::OK)
+        return false;
+    ResetColumn(dm, PeriodColumn::Cur);
+    CompanyRec& c = dm.Company;
+    c.PayDate.SetBytes(kEmptyDateMask);
+    c.LastChkNum = 0;
+    c.PeriodReady = true;
+    dm.RSCompany.PostRec();
+    return true;
+}
+
+}  // namespace ww

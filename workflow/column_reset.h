@@ -1,0 +1,14 @@
+#pragma once
+
+#include "store/period_totals.h"
+
+namespace ww {
+
+class TFrmDataModule;
+
+// Clears one column (Cur, Mtd or Qtd, never Ytd) of every employee's 75 accumulators. With Cur
+// the six hour inputs and the check number go too; with Qtd the New Jersey base weeks. The
+// working employee is saved first and loaded again afterwards.
+void ResetColumn(TFrmDataModule& dm, PeriodColumn column);
+
+}  // namespace ww

@@ -1,0 +1,17 @@
+#include "workflow/employee_walk.h"
+
+namespace ww {
+
+void ForEachEmployee(TFrmDataModule& dm, const std::function<bool(EmployeeRec&)>& visit) {
+    TRecordSet& set = dm.RSEmployee;
+    if (!set.Active()) return;
+    const int count = set.RecordCount();
+    set.RootRec();
+    for (int i = 0; i < count; ++i) {
+        set.NextRec();
+        if (visit(dm.Employee)) set.PostRec();
+    }
+    set.PopRec();
+}
+
+}  // namespace ww

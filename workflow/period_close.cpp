@@ -1,0 +1,99 @@
+#include "workflow/period_close.h"
+
+#include <filesystem>
+
+#include "common/errors.h"
+#include "common/file_copy.h"
+#include "common/message.h"
+#include "store/data_module.h"
+#include "workflow/column_reset.h"
+
+namespace ww {
+namespace fs = std::filesystem;
+
+std::string QuarterlyCopyName(const std::string& fileName, int quarter) {
+    if (quarter < 1 || quarter > 4) return fileName;
+    std::string name = fileName;
+    const std::string suffix = "_" + std::to_string(quarter) + "Q";
+    const auto dot = name.find('.');
+    name.insert(dot == std::string::npos ? name.size() : dot, suffix);
+    return name;
+}
+
+bool CloseMonth(TFrmDataModule& dm) {
+    dm.RequireWritable();
+    if (ShowMessage("Confirm request.~~You are about to close all MONTH-TO-DATE totals.~Be  sure  "
+                    "you  have backed-up your data in case of~any incomplete termination of the "
+                    "payroll process.",
+                    kAppTitle, MsgIcon::Question, MsgButtons::OKCancel,
+                    MsgResult::Cancel) != MsgResult::OK)
+        return false;
+    ResetColumn(dm, PeriodColumn::Mtd);
+    ShowMessage(
+        "Month-to-date totals have been closed.~Ledgrin is now ready begin a new payroll "
+        "month.",
+        kAppTitle, MsgIcon::None);
+    dm.RSCompany.PostRec();
+    return true;
+}
+
+namespace {
+
+// Copies the client pair into the QuarterlyData folder under the quarter's names. What is in
+// memory is saved first, so the copies hold the client as it stands.
+void CopyForQuarter(TFrmDataModule& dm) {
+    dm.RSEmployee.PostRec();
+    dm.RSCompany.PostRec();
+    const int quarter = dm.Company.CurrentQuarter;
+    auto target = [&](const std::string& file) {
+        return dm.Folders.quarterly /
+               QuarterlyCopyName(fs::path(file).filename().string(), quarter);
+    };
+    CopyFilesOver({{dm.CompanyFileName, target(dm.CompanyFileName)},
+                   {dm.ClientFileName, target(dm.ClientFileName)}});
+}
+
+void ClearQuarterData(CompanyRec& c) {
+    c.CurrentQuarter = 0;
+    c.QuarterEndDate.SetBytes("");
+    for (StoredBool* mark : {&c.F941ChkMark1, &c.F941ChkMark2, &c.F941ChkMark3, &c.F941ChkMark4,
+                             &c.F941ChkMark5, &c.F941ChkMark6, &c.F941ChkMark7, &c.F941ChkMark8})
+        *mark = false;
+    c.F941EndDate.SetBytes("");
+    c.F941NumEmps = 0;
+    for (double& value : c.F941Values) value = 0;
+    for (SchBMonth& month : c.SchB) month = SchBMonth{};
+    c.TaxLibQtr = 0;
+    for (double& tax : c.StateTaxByMonth) tax = 0;
+    for (std::int32_t& paid : c.EmployeesPaid) paid = 0;
+}
+
+}  // namespace
+
+bool CloseQuarter(TFrmDataModule& dm) {
+    dm.RequireWritable();
+    if (ShowMessage("Confirm request.~~You are about to close all  QUARTER-TO-DATE totals~as well "
+                    "as all MONTH-TO-DATE totals, and FORM 941~data.~~Be sure you have backed-up "
+                    "your data in case of~any incomplete termination of the payroll process.",
+                    kAppTitle, MsgIcon::Question, MsgButtons::OKCancel,
+                    MsgResult::Cancel) != MsgResult::OK)
+        return false;
+    try {
+        CopyForQuarter(dm);
+    } catch (const ECopyFileException& e) {
+        ShowError(e.what());
+        return false;
+    }
+    ResetColumn(dm, PeriodColumn::Mtd);
+    ResetColumn(dm, PeriodColumn::Qtd);
+    ClearQuarterData(dm.Company);
+    ShowMessage(
+        "Quarter-to-date totals have been closed.~Ledgrin is now ready begin a new payroll "
+        "quarter.~~NOTE: A copy of this file was saved to the Quarterly~Data folder prior "
+        "to closing the quarter.",
+        kAppTitle, MsgIcon::None);
+    dm.RSCompany.PostRec();
+    return true;
+}
+
+}  // namespace ww

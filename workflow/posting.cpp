@@ -1,0 +1,251 @@
+#include "workflow/posting.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/dates.h"
+#include "common/errors.h"
+#include "common/file_copy.h"
+#include "common/message.h"
+#include "common/rounding.h"
+#include "store/data_module.h"
+#include "store/payroll_state.h"
+#include "workflow/column_reset.h"
+#include "workflow/direct_deposit.h"
+#include "workflow/employee_walk.h"
+
+namespace ww {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes the client (saving the working employee), copies the company and employee files into
+// the Backup folder and opens the client again at the same employee. A failed copy is shown.
+bool MakeSafetyCopy(TFrmDataModule& dm) {
+    const std::string client = dm.ClientFileName;
+    const fs::path company = dm.CompanyFileName;
+    const int current = dm.RSEmployee.CurrentRecord();
+    dm.RSEmployee.CloseRecSet();
+    try {
+        CopyFilesOver({{company, dm.Folders.backup / company.filename()},
+                       {client, dm.Folders.backup / fs::path(client).filename()}});
+    } catch (const ECopyFileException& e) {
+        dm.ReopenClient(client);
+        ShowError(e.what());
+        return false;
+    }
+    dm.ReopenClient(client);
+    dm.RSEmployee.SetCurrentRecord(current);
+    dm.RSEmployee.GetRec();
+    return true;
+}
+
+// The slot of this period in the history, or 0 when the user keeps the 65 stored periods.
+int HistorySlot(CompanyRec& c) {
+    const int count = std::clamp<int>(c.PriorPeriodCount, 0, kHistSlotCount);
+    if (count < kHistSlotCount) return count + 1;
+    if (ShowMessage("You have reached the maximum number of Prior Payroll Periods~that can be "
+                    "stored by the program.~~You will not be able to view the current payroll "
+                    "once it has been~posted.",
+                    kAppTitle, MsgIcon::Question, MsgButtons::OKCancel,
+                    MsgResult::Cancel) != MsgResult::OK)
+        return 0;
+    return kHistSlotCount;
+}
+
+int QuarterOf(int month) {
+    return (month + 2) / 3;
+}
+
+const char* QuarterEnd(int quarter) {
+    static const char* const kEnds[] = {"03/31/2020", "06/30/2020", "09/30/2020", "12/31/2020"};
+    return kEnds[quarter - 1];
+}
+
+// The hours of the period into their accumulators, and the liabilities of the pay date into
+// the Form 940 and Schedule B blocks.
+void PostLiabilities(TFrmDataModule& dm, int month, int day) {
+    double futa = 0;
+    double deposit = 0;
+    ForEachEmployee(dm, [&](EmployeeRec& e) {
+        (e.Salaried ? e.DaysPaid : e.HoursPaid).Cur = e.RegularTime;
+        e.OverTimePaid.Cur = e.OverTime;
+        e.HolidayPaid.Cur = e.HolidayTime;
+        e.VacationPaid.Cur = e.VacationTime;
+        e.SickTimePaid.Cur = e.SickTime;
+        e.OtherTimePaid.Cur = e.OtherTime;
+        futa += e.FUTALib.Cur;
+        deposit += e.FederalTax.Cur + e.FICATax.Cur + e.FICALib.Cur + e.MedicareTax.Cur +
+                   e.MedicareLib.Cur;
+        return true;
+    });
+    CompanyRec& c = dm.Company;
+    const int quarter = QuarterOf(month);
+    c.F940Amount(13 + quarter) += futa;
+    c.F940Amount(18) = c.F940Amount(14) + c.F940Amount(15) + c.F940Amount(16) + c.F940Amount(17);
+    c.SchBDaily(MonthOfQuarter(month), day) += deposit;
+    c.TaxLibQtr = 0;
+    for (int m = 1; m <= 3; ++m) {
+        double total = 0;
+        for (int d = 1; d <= 31; ++d) total += c.SchBDaily(m, d);
+        c.SchBMonthTotal(m) = total;
+        c.TaxLibQtr += total;
+    }
+    c.QuarterEndDate = QuarterEnd(quarter);
+    c.CurrentQuarter = quarter;
+}
+
+// Base weeks: periods whose weekly wage reaches the state's base-week wage.
+int BaseWeeksEarned(const EmployeeRec& e, bool includeTips, double baseWages) {
+    const double wage = includeTips ? e.GrossWages.Cur : e.GrossWages.Cur + e.Tips.Cur;
+    int weeks = 0;
+    switch (e.PayFrequency) {
+        case 1:
+            weeks = 1;
+            break;
+        case 2:
+        case 3:
+            weeks = 2;
+            break;
+        case 4:
+            weeks = 4;
+            break;
+        default:
+            return 0;
+    }
+    const double weekly = RoundCents(wage / weeks);
+    return weekly > 0 && weekly >= baseWages ? weeks : 0;
+}
+
+// Box 12 and 13 entries that follow from the year-to-date amounts.
+void FillW2Entries(EmployeeRec& e) {
+    const std::pair<const PeriodTotals*, const char*> plans[] = {{&e.Plan401k, "D"},
+                                                                 {&e.Plan403b, "E"},
+                                                                 {&e.Plan408k6, "F"},
+                                                                 {&e.Plan457b, "G"},
+                                                                 {&e.IRASimple, "S"}};
+    for (const auto& [plan, code] : plans) {
+        if (RoundCents(plan->Ytd) <= 0) continue;
+        e.FW2Box13Chk2 = true;
+        e.FW2Box12Code1 = code;
+        e.FW2Box12Amt1 = plan->Ytd;
+        break;
+    }
+    if (e.GTLIAmount.Ytd != 0) {
+        e.FW2Box12Code2 = "C";
+        e.FW2Box12Amt2 = e.GTLIAmount.Ytd;
+    }
+    if (e.TPSPGross.Ytd != 0) {
+        e.FW2Box13Chk3 = true;
+        e.FW2Box12Code3 = "J";
+        e.FW2Box12Amt3 = e.TPSPGross.Ytd - e.TPSPTaxable.Ytd;
+    }
+}
+
+// The base-week wage of the company's own state.
+double BaseWagesOf(TFrmDataModule& dm) {
+    TRecordSet& states = dm.RSState;
+    const int index = dm.Company.CurrentState;
+    if (!states.Active() || index < 1 || index > states.LastRecord()) return 0;
+    states.SetCurrentRecord(index);
+    states.GetRec();
+    return dm.State.BaseWages;
+}
+
+// Each employee's period into the history slot and the to-date totals.
+void PostEmployees(TFrmDataModule& dm, int slot, int month) {
+    CompanyRec& c = dm.Company;
+    c.HistPayDateFrom(slot) = c.PayDateFrom;
+    c.HistPayDateTo(slot) = c.PayDateTo;
+    c.HistPayDate(slot) = c.PayDate;
+    const double baseWages = BaseWagesOf(dm);
+    const int monthOfQuarter = MonthOfQuarter(month);
+    int paid = 0;
+    ForEachEmployee(dm, [&](EmployeeRec& e) {
+        e.HistCheckNumber(slot) = e.CheckNumber;
+        for (int item = 0; item < kHistItemCount; ++item) e.Hist(item)(slot) = e.Accum(item).Cur;
+        for (int item = 0; item < kAccumCount; ++item) {
+            PeriodTotals& t = e.Accum(item);
+            t.Mtd += t.Cur;
+            t.Qtd += t.Cur;
+            t.Ytd += t.Cur;
+        }
+        e.BaseWeeks += BaseWeeksEarned(e, c.IncludeTips, baseWages);
+        c.StateTaxByMonth(monthOfQuarter) += e.StateTax.Cur;
+        if (e.GrossWages.Cur > 0) ++paid;
+        FillW2Entries(e);
+        RecomputeTotals(e, PeriodColumn::Cur, c.IncludeTips);
+        return true;
+    });
+    c.EmployeesPaid(monthOfQuarter) = std::max(c.EmployeesPaid(monthOfQuarter), paid);
+}
+
+int DaysToNextPeriod(int filter) {
+    switch (filter) {
+        case 2:
+            return 14;
+        case 3:
+            return 15;
+        case 4:
+            return 30;
+        default:
+            return 7;
+    }
+}
+
+void MoveToNextPeriod(CompanyRec& c, int month) {
+    const int days = DaysToNextPeriod(c.PayPeriodFilter);
+    c.PayDateFrom = AddDays(c.PayDateFrom.Bytes(), days);
+    c.PayDateTo = AddDays(c.PayDateTo.Bytes(), days);
+    c.PayDate.SetBytes(kEmptyDateMask);
+    if (c.StartChkNum != 0) c.StartChkNum = c.LastChkNum + 1;
+    c.LastPostedMonth = month;
+    c.PeriodReady = true;
+}
+
+void Post(TFrmDataModule& dm, int slot, int month, int day) {
+    BusyScope busy;
+    CompanyRec& c = dm.Company;
+    c.PriorPeriodCount = slot;
+    if (c.DirDeposit) WriteDirectDepositFile(dm, day);
+    PostLiabilities(dm, month, day);
+    PostEmployees(dm, slot, month);
+    MoveToNextPeriod(c, month);
+    dm.RSCompany.PostRec();
+    ResetColumn(dm, PeriodColumn::Cur);
+}
+
+}  // namespace
+
+std::optional<PostedPayDate> PostPayroll(TFrmDataModule& dm, const std::function<bool()>& confirm) {
+    dm.RequireWritable();
+    int month = 0, day = 0, year = 0;
+    SplitDate(dm.Company.PayDate.Bytes(), month, day, year);
+    if (month == 0) {
+        ShowError("The pay date is invalid");
+        return std::nullopt;
+    }
+    dm.RSEmployee.PostRec();
+    if (dm.Company.DirDeposit) {
+        if (auto fault = FindDirectDepositFault(dm)) {
+            ShowError(*fault);
+            return std::nullopt;
+        }
+    }
+    if (!confirm()) return std::nullopt;
+    if (!MakeSafetyCopy(dm)) return std::nullopt;
+    const int slot = HistorySlot(dm.Company);
+    if (slot == 0) return std::nullopt;
+    try {
+        Post(dm, slot, month, day);
+    } catch (const WwError& e) {
+        throw WwError(std::string(e.what()) +
+                      "~~The payroll has not been posted completely. The "
+                      "copy in the Backup folder~" +
+                      dm.Folders.backup.string() +
+                      "~holds the client as it was before posting; restore it from there.");
+    }
+    return PostedPayDate{month, day};
+}
+
+}  // namespace ww
