@@ -1,6 +1,8 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <map>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -10,9 +12,15 @@
 #include "common/errors.h"
 #include "common/message.h"
 #include "shell/command_states.h"
+#include "shell/reminder.h"
+#include "shell/shared_data.h"
 #include "shell/program_home.h"
 #include "store/data_module.h"
 #include "store/payroll_state.h"
+#include "workflow/automatic_processing.h"
+#include "workflow/pay_period.h"
+#include "workflow/period_close.h"
+#include "workflow/posting.h"
 
 namespace ww {
 namespace fs = std::filesystem;
@@ -46,6 +54,46 @@ void WriteJson(const nlohmann::ordered_json& j, const std::string& file, std::os
 }
 
 const char* YesNo(bool b) { return b ? "yes" : "no"; }
+
+const std::vector<std::string> kFrequencies = {"all", "weekly", "biweekly", "semimonthly",
+                                               "monthly"};
+const std::pair<const char*, const char*> kSimpleCommands[] = {
+    {"process", "Process the active pay period automatically"},
+    {"cancel", "Cancel the processed payroll"},
+    {"post", "Post the processed payroll"},
+    {"close-month", "Close the month"},
+    {"close-quarter", "Close the quarter"},
+};
+
+// The pay period dialog's Process button with the given fields. A refusal leaves the company
+// record as it is on disk.
+bool ActivatePeriod(TFrmDataModule& dm, const PayPeriodFields& fields) {
+    PayPeriodSetup setup(dm);
+    const std::string startCheck = setup.Fields.StartChkNum;
+    setup.Fields = fields;
+    if (fields.StartChkNum.empty()) setup.Fields.StartChkNum = startCheck;
+    if (setup.Process() || !setup.Accepted()) {
+        dm.RSCompany.FirstRec();  // forget what the refused dialog put into the record
+        return false;
+    }
+    setup.Close();
+    return true;
+}
+
+bool RunPayrollCommand(TFrmDataModule& dm, const std::pair<const std::string, CLI::App*>& command) {
+    const std::string& name = command.first;
+    if (name == "process") return AutomaticProcessing(dm);
+    if (name == "cancel") return CancelPayroll(dm);
+    if (name == "close-month") return CloseMonth(dm);
+    if (name == "close-quarter") return CloseQuarter(dm);
+    const auto posted = PostPayroll(dm, [] {
+        return ShowMessage("Post the current payroll?", kAppTitle, MsgIcon::Question,
+                           MsgButtons::OKCancel, MsgResult::Cancel) == MsgResult::OK;
+    });
+    if (!posted) return false;
+    if (auto reminder = ReminderText(posted->month, posted->day)) ShowMessage(*reminder);
+    return true;
+}
 
 void PrintState(TFrmDataModule& dm, std::ostream& out) {
     EmployeeActivity activity;
@@ -111,6 +159,23 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     auto* cmdState = app.add_subcommand("state", "The payroll state and the enabled commands");
     cmdState->add_option("CLIENT", client, "A .P20 file or a client name")->required();
 
+    PayPeriodFields period;
+    std::string frequency = "all";
+    auto* cmdPeriod = app.add_subcommand("period", "Activate a pay period");
+    cmdPeriod->add_option("CLIENT", client, "A .P20 file or a client name")->required();
+    cmdPeriod->add_option("--from", period.PayDateFrom, "First day, MM/DD/YYYY")->required();
+    cmdPeriod->add_option("--to", period.PayDateTo, "Last day, MM/DD/YYYY")->required();
+    cmdPeriod->add_option("--pay-date", period.PayDate, "Pay date, MM/DD/YYYY")->required();
+    cmdPeriod->add_option("--start-check", period.StartChkNum, "First check number");
+    cmdPeriod->add_option("--frequency", frequency, "The pay frequency processed")
+        ->check(CLI::IsMember(kFrequencies));
+    // The payroll commands that take only the client.
+    std::map<std::string, CLI::App*> simple;
+    for (const auto& [name, help] : kSimpleCommands) {
+        simple[name] = app.add_subcommand(name, help);
+        simple[name]->add_option("CLIENT", client, "A .P20 file or a client name")->required();
+    }
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -126,6 +191,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     } reset;
     try {
         const ProgramFolders folders = PrepareProgramFolders(ResolveProgramHome(home));
+        if (auto share = FindShareFolder(fs::read_symlink("/proc/self/exe").parent_path()))
+            InstallSharedData(*share, folders);
         if (*cmdNew) {
             TFrmDataModule dm(folders);
             if (!dm.NewClient(name)) return 1;
@@ -141,11 +208,25 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             WriteJson(ExportTables(which, folders), output, out);
         } else if (*tablesImport) {
             ImportTables(which, ReadJson(file), folders);
-        } else if (*cmdState) {
+        } else {
             TFrmDataModule dm(folders);
+            LoadFederalTables(folders.home, dm.Federal);
             if (!dm.OpenClient(ResolveClient(client, folders).string())) return 1;
-            PrintState(dm, out);
+            bool done = true;
+            if (*cmdState) {
+                PrintState(dm, out);
+            } else if (*cmdPeriod) {
+                period.PayPeriodFilter = static_cast<std::uint8_t>(
+                    std::find(std::begin(kFrequencies), std::end(kFrequencies), frequency) -
+                    std::begin(kFrequencies));
+                done = ActivatePeriod(dm, period);
+            } else {
+                done = RunPayrollCommand(dm, *std::find_if(simple.begin(), simple.end(), [](auto& c) {
+                                                  return c.second->parsed();
+                                              }));
+            }
             dm.CloseClient();
+            if (!done) return 1;
         }
     } catch (const std::exception& e) {
         ShowError(e.what());
