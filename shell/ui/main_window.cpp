@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "calc/ui/company_form.h"
 #include "common/dates.h"
 #include "common/errors.h"
 #include "common/message.h"
@@ -150,7 +151,8 @@ void TFrmMain::BuildMenus() {
     AddCommand(file, "MnuRestore", "&Restore...", [this] { MnuRestoreClick(); });
     AddCommand(file, "MnuClose", "C&lose", [this] { MnuCloseClick(); });
     file->addSeparator();
-    AddCommand(file, "MnuCompany", "&Company");
+    AddCommand(file, "MnuCompany", "&Company",
+               [this] { TFrmCompany(*data_, shellSettings_, false, this).exec(); });
     AddCommand(file, "MnuFederal", "&Federal");
     AddCommand(file, "MnuState", "&State");
     AddCommand(file, "MnuCity", "C&ity");
@@ -223,7 +225,8 @@ void TFrmMain::BuildMenus() {
                [this] { OpenAddress(shellSettings_.federalPaymentAddress); });
     AddCommand(payments, "MnuPayState", "&State",
                [this] { OpenAddress(shellSettings_.statePaymentAddress); });
-    AddCommand(payments, "MnuPaySetup", "S&etup");
+    AddCommand(payments, "MnuPaySetup", "S&etup",
+               [this] { TFrmCompany(*data_, shellSettings_, true, this).exec(); });
     connect(payments, &QMenu::aboutToShow, this, [this] {
         commands_["MnuPayState"]->setEnabled(!IsBlank(shellSettings_.statePaymentAddress));
     });
@@ -472,8 +475,9 @@ void TFrmMain::ShowReminder(int month, int day) {
 void TFrmMain::MnuNewClick() {
     const QString name = NewClientDialog::Ask(this);
     if (name.isEmpty()) return;
-    data_->NewClient(name.toStdString());
-    // The company, state, city and employee screens follow here as they are built.
+    if (!data_->NewClient(name.toStdString())) return;
+    TFrmCompany(*data_, shellSettings_, false, this).exec();
+    // The state, city and employee screens follow here as they are built.
 }
 
 void TFrmMain::MnuOpenClick() {

@@ -1,0 +1,82 @@
+#include "calc/employee_screen.h"
+
+#include "calc/employee_checks.h"
+#include "common/dates.h"
+#include "common/message.h"
+#include "store/data_module.h"
+#include "store/record_navigator.h"
+
+namespace ww {
+
+void EmployeeScreen::Open() {
+    Departments.Load(ClientListFile(dm_.ClientFileName, ".Dep"));
+    Positions.Load(ClientListFile(dm_.ClientFileName, ".Pos"));
+    dm_.RSEmployee.GetRec();
+    Shown();
+}
+
+void EmployeeScreen::Shown() {
+    shownSSN_ = dm_.Employee.SocSecNum.Bytes();
+}
+
+bool EmployeeScreen::Limited() const {
+    return dm_.IsSampleClient() || IsValidDate(dm_.Company.PayDate.Bytes());
+}
+
+FieldCheck EmployeeScreen::Leave(const EmployeeRec& edited) {
+    if (auto error = EmployeeCheck(dm_, edited, edited.SocSecNum.Bytes() != shownSSN_))
+        return error;
+    EmployeeRec& e = dm_.Employee;
+    if (e.LastName.Bytes() != edited.LastName.Bytes() ||
+        e.FirstName.Bytes() != edited.FirstName.Bytes() ||
+        e.Suffix.Bytes() != edited.Suffix.Bytes())
+        dm_.EmployeeIndexStale = true;
+    e = edited;
+    ApplyDerivedFields(e);
+    RecomputeTotals(e, PeriodColumn::Mtd, dm_.Company.IncludeTips);
+    dm_.RSEmployee.PostRec();
+    Departments.Add(e.Department.Str());
+    Positions.Add(e.Position.Str());
+    Shown();
+    return {};
+}
+
+void EmployeeScreen::Calculate(const EmployeeRec& edited) {
+    dm_.Employee = edited;
+    if (dm_.Employee.Gender == 0) dm_.Employee.Gender = ' ';
+    RecomputeTotals(dm_.Employee, PeriodColumn::Mtd, dm_.Company.IncludeTips);
+}
+
+FieldCheck EmployeeScreen::Close(const EmployeeRec& edited) {
+    if (auto error = Leave(edited)) return error;
+    if (!dm_.IsSampleClient()) {
+        Departments.Save(ClientListFile(dm_.ClientFileName, ".Dep"));
+        Positions.Save(ClientListFile(dm_.ClientFileName, ".Pos"));
+    }
+    return {};
+}
+
+void EmployeeScreen::Attach(RecordNavigator& nav, std::function<EmployeeRec()> readScreen,
+                            std::function<void(const FieldError&)> failed,
+                            std::function<void()> show, EmployeeChooser chooseEmployee) {
+    nav.SetVisibleButtons(Limited() ? kBrowseNavButtons : kAllNavButtons);
+    nav.SetHints(kEmployeeNavHints);
+    nav.OnBeforeAction = [this, readScreen, failed](RecordNavigator& n) {
+        if (n.Action() == baDelete) return;
+        if (auto error = Leave(readScreen())) {
+            ShowError(error->message);
+            failed(*error);
+            n.Cancel();
+        }
+    };
+    nav.OnAfterAction = [this, show](RecordNavigator&) {
+        Shown();
+        show();
+    };
+    nav.OnBtnListClick = [this, chooseEmployee](RecordNavigator&) {
+        ShowEmployeeList(dm_, chooseEmployee);
+    };
+    nav.SetRecordSet(&dm_.RSEmployee);
+}
+
+}  // namespace ww

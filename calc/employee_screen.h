@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "calc/remembered_list.h"
+#include "common/field_error.h"
+#include "store/employee_list.h"
+
+namespace ww {
+
+class RecordNavigator;
+class TFrmDataModule;
+struct EmployeeRec;
+
+// The employee maintenance screen apart from its controls. The view builds the edited record
+// (the working employee with the controls stored over it); leaving a record checks it and, when
+// it passes, makes it the working record with its derived fields and to-date totals and saves
+// it.
+class EmployeeScreen {
+public:
+    explicit EmployeeScreen(TFrmDataModule& dm) : dm_(dm) {}
+
+    // Reads the client's department and position lists and the current employee.
+    void Open();
+    // After an employee was read: its social security number as shown, for the duplicate test.
+    void Shown();
+    // The sample client, or a pay period is active: no New or Delete, and the suspension,
+    // termination, deceased and frequency fields are disabled.
+    bool Limited() const;
+
+    // The employee check (the duplicate test only when the number was changed since shown);
+    // when it passes the record is stored and saved and its names are remembered.
+    FieldCheck Leave(const EmployeeRec& edited);
+    // "&Calculate": the edited record becomes the working record (a blank for a missing gender)
+    // and its month-, quarter- and year-to-date totals are recomputed; nothing is saved.
+    void Calculate(const EmployeeRec& edited);
+    // Closing: Leave, then the two lists are written beside the client.
+    FieldCheck Close(const EmployeeRec& edited);
+
+    // Moves the navigator over the employees: before every action but Delete the record is
+    // left (a failure is shown, handed to `failed` and stops the action); `show` after it.
+    void Attach(RecordNavigator& nav, std::function<EmployeeRec()> readScreen,
+                std::function<void(const FieldError&)> failed, std::function<void()> show,
+                EmployeeChooser chooseEmployee);
+
+    RememberedList Departments;
+    RememberedList Positions;
+
+private:
+    TFrmDataModule& dm_;
+    std::string shownSSN_;
+};
+
+}  // namespace ww

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ww {
+
+class RecordNavigator;
+class TFrmDataModule;
+
+// The state tables screen apart from its controls. It edits the working state record; the
+// view moves the controls into it (store) and out of it (show). Leaving a record runs the
+// table check and saves the record; the record reached becomes the company's CurrentState.
+class StateScreen {
+public:
+    explicit StateScreen(TFrmDataModule& dm) : dm_(dm) {}
+
+    // Reads the company's state (a CurrentState outside 1..54 shows state 1).
+    void Show();
+    // "State Tax Rates Tables for <name> (<code>)".
+    std::string Caption() const;
+    // The table check on the working record: on failure its message and false, else the record
+    // is saved.
+    bool Leave();
+    // Moves the navigator over the state file: `store` before each action (which stops when
+    // Leave fails), `show` after it; List asks `chooseState` for a 0-based position, -1 for none.
+    void Attach(RecordNavigator& nav, std::function<void()> store, std::function<void()> show,
+                std::function<int()> chooseState);
+
+private:
+    TFrmDataModule& dm_;
+};
+
+}  // namespace ww
