@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/when_modal.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,24 +45,5 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), widget);
     }
 };
-
-// Runs `act` on the modal dialog of type D that the next step opens; a dialog left open by a
-// failing check is closed after a while so that the test does not hang.
-template <typename D>
-void WhenModal(std::function<void(D*)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no modal dialog of the expected type";
-            if (QWidget* other = QApplication::activeModalWidget()) other->close();
-            return;
-        }
-        act(dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the dialog is still open";
-            dialog->close();
-        }
-    });
-}
 
 }  // namespace ww::test

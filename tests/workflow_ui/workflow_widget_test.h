@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/when_modal.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,23 +39,5 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 };
-
-// Runs `act` on the modal dialog of type D that the next step opens.
-template <typename D>
-void WhenModal(std::function<void(D*)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no modal dialog of the expected type";
-            if (QWidget* other = QApplication::activeModalWidget()) other->close();
-            return;
-        }
-        act(dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the dialog is still open";
-            dialog->close();
-        }
-    });
-}
 
 }  // namespace ww::test
