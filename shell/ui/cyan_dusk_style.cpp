@@ -12,7 +12,7 @@ QMenu { background: #eef7f9; color: #0b2f38; border: 1px solid #0f4c5c; }
 QMenu::item:selected { background: #1a8fa6; color: white; }
 QMenu::item:disabled { color: #8aa3a9; }
 QToolBar { background: #126e82; border: none; spacing: 2px; }
-QToolButton { color: white; padding: 2px 1px; border: 1px solid transparent; }
+QToolButton { color: white; padding: 2px 0px; border: 1px solid transparent; font-size: 8pt; }
 QToolButton:hover { border: 1px solid #bfe9f2; background: #1a8fa6; }
 QToolButton:disabled { color: #7fb2bd; }
 QStatusBar { background: #126e82; color: white; }
