@@ -41,6 +41,7 @@
 #include "workflow/express.h"
 #include "workflow/period_close.h"
 #include "workflow/posting.h"
+#include "workflow/ui/manual_entry_window.h"
 #include "workflow/ui/pay_period_dialog.h"
 #include "workflow/ui/post_payroll_dialog.h"
 
@@ -209,7 +210,9 @@ void TFrmMain::BuildMenus() {
     AddCommand(processing, "MnuAutomatic", "&Automatic...",
                [this] { AutomaticProcessing(*data_); });
     AddCommand(processing, "MnuCancel", "&Cancel...", [this] { CancelPayroll(*data_); });
-    AddCommand(processing, "MnuManual", "&Manual Entry");
+    AddCommand(processing, "MnuManual", "&Manual Entry", [this] {
+        ManualEntryWindow::Run(*data_, Q((data_->Folders.home / "help").string()), this);
+    });
     processing->addSeparator();
     QMenu* reports = processing->addMenu("&Reports");
     AddCommand(reports, "MnuReportStandard", "Standard");

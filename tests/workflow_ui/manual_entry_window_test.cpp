@@ -1,0 +1,129 @@
+#include "workflow/ui/manual_entry_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "controls/dollar_edit.h"
+#include "controls/filter_edit.h"
+#include "controls/rs_navigator.h"
+#include "workflow/workflow_fixture.h"
+#include "workflow_widget_test.h"
+
+namespace ww {
+namespace {
+
+// Bo (deceased) and Ann (10.00 an hour, weekly) in a weekly period; federal income tax a flat
+// 10 %, social security 6.2 %, Medicare 1.45 %, no state table.
+class ManualEntryWindowTest : public test::WorkflowWidgetTest {
+protected:
+    void SetUp() override {
+        WorkflowWidgetTest::SetUp();
+        FederalRec& f = dm.Federal;
+        f = FederalRec{};
+        f.SWagesNotOver(1) = 1e9;
+        f.STaxRate(1) = 10;
+        f.FICARate = 6.2;
+        f.MaxFICAWages = 137700;
+        f.MaxFICATax = 8537.40;
+        f.MedicareRate = 1.45;
+        f.MedExclWages = 200000;
+
+        EmployeeRec bo = test::HourlyEmployee("Bo", 1, 10);
+        bo.Deceased = true;
+        bo.StateIndex = 0;
+        dm.RSEmployee.SetCurrentRecord(1);
+        dm.Employee = bo;
+        dm.RSEmployee.PostRec();
+        EmployeeRec ann = test::HourlyEmployee("Ann", 1, 10);
+        ann.StateIndex = 0;
+        dm.RSEmployee.NewRec();
+        dm.Employee = ann;
+        dm.RSEmployee.PostRec();
+
+        CompanyRec& c = dm.Company;
+        c.PayDateFrom = "03/01/2020";
+        c.PayDateTo = "03/07/2020";
+        c.PayDate = "03/09/2020";
+        dm.RSCompany.PostRec();
+    }
+
+    static void Type(ManualEntryWindow& window, const char* field, const char* text) {
+        auto* edit = window.findChild<TDollarEdit*>(field);
+        ASSERT_TRUE(edit && !edit->isReadOnly()) << field;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    static QString Shown(ManualEntryWindow& window, const char* field) {
+        return window.findChild<TDollarEdit*>(field)->text();
+    }
+};
+
+TEST_F(ManualEntryWindowTest, AnEditIsComputedAndAnIneligibleEmployeeRefused) {
+    ManualEntryWindow window(dm, QString());
+    ShowActive(window);
+    EXPECT_EQ(window.windowTitle(), "Employee Manual Entry - Ann");
+    EXPECT_EQ(window.findChild<QLineEdit*>("EdtCheckNumber")->text(), "Check #: 0");
+    EXPECT_TRUE(window.findChild<TDollarEdit*>("NetPay")->isReadOnly());
+    EXPECT_TRUE(window.findChild<TDollarEdit*>("OverTime")->isReadOnly()) << "no overtime rate";
+    EXPECT_FALSE(window.findChild<QToolButton*>("OverTimeClock")->isEnabled());
+    EXPECT_FALSE(window.findChild<QPushButton*>("BtnEmployees")->isEnabled());
+
+    Type(window, "RegularTime", "50");
+    QTest::mouseClick(window.findChild<QPushButton*>("BtnProcess"), Qt::LeftButton);
+    EXPECT_EQ(Shown(window, "GrossWages"), "500.00");
+    EXPECT_EQ(Shown(window, "FederalTax"), "50.00");
+    EXPECT_EQ(Shown(window, "NetPay"), "411.75");
+
+    Type(window, "FederalTax", "60");
+    QTest::mouseClick(window.findChild<QPushButton*>("BtnCalculate"), Qt::LeftButton);
+    EXPECT_EQ(Shown(window, "FederalTax"), "60.00");
+    EXPECT_EQ(Shown(window, "NetPay"), "401.75");
+    EXPECT_TRUE(messages.Texts().empty());
+
+    auto* navigator = window.findChild<TRSNavigator*>("Navigator");
+    QTest::mouseClick(navigator->Button(nbFirst), Qt::LeftButton);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Bo cannot be selected.~This employee is deceased."});
+    EXPECT_EQ(window.windowTitle(), "Employee Manual Entry - Ann");
+    EXPECT_EQ(Shown(window, "NetPay"), "401.75");
+
+    window.close();
+    dm.RSEmployee.SetCurrentRecord(2);
+    dm.RSEmployee.GetRec();
+    EXPECT_EQ(dm.Employee.FederalTax.Cur, 60);
+    EXPECT_DOUBLE_EQ(dm.Employee.NetPay.Cur, 401.75);
+    dm.RSCompany.GetRec();
+    EXPECT_FALSE(dm.Company.PeriodReady);
+}
+
+TEST_F(ManualEntryWindowTest, PayClockTypesHoursAndMinutes) {
+    ManualEntryWindow window(dm, QString());
+    ShowActive(window);
+    auto* clock = window.findChild<QToolButton*>("RegularTimeClock");
+    EXPECT_EQ(clock->toolTip(), "Enter regular time in hours and minutes");
+    test::WhenModal<PayClockDialog>([](PayClockDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Hours and Minutes Payroll Clock");
+        auto* hours = dialog->findChild<TFilterEdit*>("EdtHours");
+        EXPECT_EQ(dialog->focusWidget(), hours);
+        QTest::keyClicks(hours, "7");
+        dialog->findChild<TFilterEdit*>("EdtMinutes")->setText("30");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("BtnOk"), Qt::LeftButton);
+    });
+    QTest::mouseClick(clock, Qt::LeftButton);
+    EXPECT_EQ(Shown(window, "RegularTime"), "7.50");
+
+    messages.Answer(MsgResult::Yes);  // process the changed hours on closing
+    window.close();
+    EXPECT_EQ(messages.Texts().size(), 1u);
+    dm.RSEmployee.SetCurrentRecord(2);
+    dm.RSEmployee.GetRec();
+    EXPECT_EQ(dm.Employee.RegularTime, 7.5);
+    EXPECT_EQ(dm.Employee.GrossWages.Cur, 75);
+}
+
+}  // namespace
+}  // namespace ww
