@@ -210,9 +210,7 @@ void TFrmMain::BuildMenus() {
     AddCommand(processing, "MnuAutomatic", "&Automatic...",
                [this] { AutomaticProcessing(*data_); });
     AddCommand(processing, "MnuCancel", "&Cancel...", [this] { CancelPayroll(*data_); });
-    AddCommand(processing, "MnuManual", "&Manual Entry", [this] {
-        ManualEntryWindow::Run(*data_, Q((data_->Folders.home / "help").string()), this);
-    });
+    AddCommand(processing, "MnuManual", "&Manual Entry", [this] { MnuManualClick(); });
     processing->addSeparator();
     QMenu* reports = processing->addMenu("&Reports");
     AddCommand(reports, "MnuReportStandard", "Standard");
@@ -527,6 +525,10 @@ void TFrmMain::MnuPayPeriodClick() {
     dialog.exec();
 }
 
+void TFrmMain::MnuManualClick() {
+    ManualEntryWindow::Run(*data_, Q((data_->Folders.home / "help").string()), this);
+}
+
 void TFrmMain::MnuPostingClick() {
     const auto posted = PostPayroll(*data_, [this] {
         PostPayrollDialog dialog(*data_, [this] { MnuBackupClick(); }, this);
@@ -541,6 +543,7 @@ void TFrmMain::MnuPostingClick() {
 void TFrmMain::MnuExpressClick() {
     ExpressSteps steps;
     steps.payPeriod = [this] { MnuPayPeriodClick(); };
+    steps.manualEntry = [this] { MnuManualClick(); };
     steps.posting = [this] { MnuPostingClick(); };
     Express(*data_, steps);
 }

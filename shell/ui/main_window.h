@@ -55,6 +55,7 @@ public:
     void MnuBackupClick();
     void MnuRestoreClick();
     void MnuPayPeriodClick();
+    void MnuManualClick();
     void MnuPostingClick();
     void MnuExpressClick();
 
