@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/file_copy.h"
 #include "common/message.h"
+#include "store/command_journal.h"
 #include "store/data_module.h"
 
 namespace ww {
@@ -16,7 +17,7 @@ fs::path WithExtension(fs::path path, const char* extension) {
 
 // Closes the client, copies, and opens `reopen` (or the client again after a failed copy).
 bool CopyPair(TFrmDataModule& dm, const std::string& busyText, const fs::path& fromP20,
-              const fs::path& toP20, const fs::path& reopenOnSuccess) {
+              const fs::path& toP20, const fs::path& reopenOnSuccess, bool restored = false) {
     const std::string client = dm.ClientFileName;
     bool copied = false;
     std::string error;
@@ -31,6 +32,8 @@ bool CopyPair(TFrmDataModule& dm, const std::string& busyText, const fs::path& f
             error = e.what();
         }
     }
+    // A pair the user restored replaces whatever an unfinished command would roll back to.
+    if (copied && restored) fs::remove(CommandMarkerPath(toP20));
     dm.ReopenClient(copied ? reopenOnSuccess.string() : client);
     if (!copied) ShowError(error);
     return copied;
@@ -76,7 +79,9 @@ bool RestoreClient(TFrmDataModule& dm, const fs::path& folder) {
     dm.RSEmployee.CloseRecSet();
     dm.Company = CompanyRec{};
     dm.Employee = EmployeeRec{};
-    if (!CopyPair(dm, "Copying files from " + folder.string(), backupP20, p20, p20)) return false;
+    if (!CopyPair(dm, "Copying files from " + folder.string(), backupP20, p20, p20,
+                  /*restored=*/true))
+        return false;
     ShowMessage("File restore completed successfully");
     return true;
 }

@@ -11,6 +11,7 @@
 #include "store/client_password.h"
 #include "store/password_scrambler.h"
 #include "store/states.h"
+#include "store/command_journal.h"
 
 namespace ww {
 namespace fs = std::filesystem;
@@ -169,6 +170,12 @@ void TFrmDataModule::WireEmployeeSet() {
     RSEmployee.OnAfterDelete = [this](TRecordSet&) { EmployeeIndexStale = true; };
 
     RSEmployee.OnBeforeOpen = [this](TRecordSet& set) {
+        // A command cut short first returns the pair to its state before that command.
+        if (!RecoverInterruptedCommand(ClientFileName)) {
+            ClientFileName.clear();
+            RSEmployee.FileName.clear();
+            return set.Cancel();
+        }
         ClientOpen = true;
         CompanyFileName = fs::path(ClientFileName).replace_extension(".C20").string();
         RSCompany.FileName = CompanyFileName;

@@ -267,6 +267,10 @@ void TRecordSet::DeleteRec() {
     Fire(OnAfterDelete);
 }
 
+void TRecordSet::Flush() {
+    if (Active() && ::fsync(fd_) != 0) Fail("flush", WriteFailure(errno));
+}
+
 bool TRecordSet::OpenFile(int flags, short lock) {
     const int fd = ::open(FileName.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) return false;
@@ -309,6 +313,7 @@ void TRecordSet::ReadRecord() {
 }
 
 void TRecordSet::WriteRecord() {
+    if (BeforeWrite) BeforeWrite();
     const std::string what = "write record " + std::to_string(pos_ / recSize_ + 1) + " to";
     std::size_t done = 0;
     while (done < buffer_.size()) {

@@ -111,6 +111,12 @@ public:
     virtual void DeleteRec();
     // Called from a "before" handler: the operation that fired it does nothing more.
     void Cancel() { cancel_ = true; }
+    // Forces what was written to the file onto the disk (fsync).
+    void Flush();
+
+    // Test hook, empty in the program: called before every record write, so that a
+    // fault-injection test can stop the process at a chosen write.
+    static inline std::function<void()> BeforeWrite;
 
 private:
     bool OpenFile(int flags, short lock);

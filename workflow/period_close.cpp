@@ -7,6 +7,7 @@
 #include "common/message.h"
 #include "store/data_module.h"
 #include "workflow/column_reset.h"
+#include "store/command_journal.h"
 
 namespace ww {
 namespace fs = std::filesystem;
@@ -20,6 +21,23 @@ std::string QuarterlyCopyName(const std::string& fileName, int quarter) {
     return name;
 }
 
+namespace {
+
+// Copies the client pair into the Backup folder as "<file name>.before-close-month", for the
+// return to the state before a Close Month that is cut short. What is in memory is saved first.
+ClientPairCopies CopyForMonth(TFrmDataModule& dm) {
+    dm.RSEmployee.PostRec();
+    dm.RSCompany.PostRec();
+    auto target = [&](const std::string& file) {
+        return dm.Folders.backup / (fs::path(file).filename().string() + ".before-close-month");
+    };
+    const ClientPairCopies copies{target(dm.CompanyFileName), target(dm.ClientFileName)};
+    CopyFilesOver({{dm.CompanyFileName, copies.company}, {dm.ClientFileName, copies.employees}});
+    return copies;
+}
+
+}  // namespace
+
 bool CloseMonth(TFrmDataModule& dm) {
     dm.RequireWritable();
     if (ShowMessage("Confirm request.~~You are about to close all MONTH-TO-DATE totals.~Be  sure  "
@@ -28,12 +46,19 @@ bool CloseMonth(TFrmDataModule& dm) {
                     kAppTitle, MsgIcon::Question, MsgButtons::OKCancel,
                     MsgResult::Cancel) != MsgResult::OK)
         return false;
+    try {
+        BeginCommand(dm, JournaledCommand::CloseMonth, CopyForMonth(dm));
+    } catch (const ECopyFileException& e) {
+        ShowError(e.what());
+        return false;
+    }
     ResetColumn(dm, PeriodColumn::Mtd);
     ShowMessage(
         "Month-to-date totals have been closed.~Ledgrin is now ready begin a new payroll "
         "month.",
         kAppTitle, MsgIcon::None);
     dm.RSCompany.PostRec();
+    EndCommand(dm);
     return true;
 }
 
@@ -41,7 +66,7 @@ namespace {
 
 // Copies the client pair into the QuarterlyData folder under the quarter's names. What is in
 // memory is saved first, so the copies hold the client as it stands.
-void CopyForQuarter(TFrmDataModule& dm) {
+ClientPairCopies CopyForQuarter(TFrmDataModule& dm) {
     dm.RSEmployee.PostRec();
     dm.RSCompany.PostRec();
     const int quarter = dm.Company.CurrentQuarter;
@@ -49,8 +74,9 @@ void CopyForQuarter(TFrmDataModule& dm) {
         return dm.Folders.quarterly /
                QuarterlyCopyName(fs::path(file).filename().string(), quarter);
     };
-    CopyFilesOver({{dm.CompanyFileName, target(dm.CompanyFileName)},
-                   {dm.ClientFileName, target(dm.ClientFileName)}});
+    const ClientPairCopies copies{target(dm.CompanyFileName), target(dm.ClientFileName)};
+    CopyFilesOver({{dm.CompanyFileName, copies.company}, {dm.ClientFileName, copies.employees}});
+    return copies;
 }
 
 void ClearQuarterData(CompanyRec& c) {
@@ -79,7 +105,7 @@ bool CloseQuarter(TFrmDataModule& dm) {
                     MsgResult::Cancel) != MsgResult::OK)
         return false;
     try {
-        CopyForQuarter(dm);
+        BeginCommand(dm, JournaledCommand::CloseQuarter, CopyForQuarter(dm));
     } catch (const ECopyFileException& e) {
         ShowError(e.what());
         return false;
@@ -93,6 +119,7 @@ bool CloseQuarter(TFrmDataModule& dm) {
         "to closing the quarter.",
         kAppTitle, MsgIcon::None);
     dm.RSCompany.PostRec();
+    EndCommand(dm);
     return true;
 }
 

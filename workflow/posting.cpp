@@ -11,6 +11,7 @@
 #include "store/data_module.h"
 #include "store/payroll_state.h"
 #include "workflow/column_reset.h"
+#include "store/command_journal.h"
 #include "workflow/direct_deposit.h"
 #include "workflow/employee_walk.h"
 
@@ -19,16 +20,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+ClientPairCopies SafetyCopies(const TFrmDataModule& dm) {
+    return {dm.Folders.backup / fs::path(dm.CompanyFileName).filename(),
+            dm.Folders.backup / fs::path(dm.ClientFileName).filename()};
+}
+
 // Closes the client (saving the working employee), copies the company and employee files into
 // the Backup folder and opens the client again at the same employee. A failed copy is shown.
 bool MakeSafetyCopy(TFrmDataModule& dm) {
     const std::string client = dm.ClientFileName;
-    const fs::path company = dm.CompanyFileName;
+    const ClientPairCopies copies = SafetyCopies(dm);
     const int current = dm.RSEmployee.CurrentRecord();
     dm.RSEmployee.CloseRecSet();
     try {
-        CopyFilesOver({{company, dm.Folders.backup / company.filename()},
-                       {client, dm.Folders.backup / fs::path(client).filename()}});
+        CopyFilesOver({{dm.CompanyFileName, copies.company}, {client, copies.employees}});
     } catch (const ECopyFileException& e) {
         dm.ReopenClient(client);
         ShowError(e.what());
@@ -236,8 +241,10 @@ std::optional<PostedPayDate> PostPayroll(TFrmDataModule& dm, const std::function
     if (!MakeSafetyCopy(dm)) return std::nullopt;
     const int slot = HistorySlot(dm.Company);
     if (slot == 0) return std::nullopt;
+    BeginCommand(dm, JournaledCommand::Posting, SafetyCopies(dm));
     try {
         Post(dm, slot, month, day);
+        EndCommand(dm);
     } catch (const WwError& e) {
         throw WwError(std::string(e.what()) +
                       "~~The payroll has not been posted completely. The "

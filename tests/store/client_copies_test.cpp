@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/client_password.h"
+#include "store/command_journal.h"
 #include "store/data_module.h"
 #include "support/file_bytes.h"
 #include "support/scripted_messages.h"
@@ -106,9 +107,13 @@ TEST_F(ClientCopiesTest, RestoreNeedsAWholePairAndChangesNothingOtherwise) {
         EXPECT_TRUE(dm.ClientOpen);
     }
 
+    // A marker of an unfinished command gives way to the pair the user restores.
+    test::WriteFileBytes(CommandMarkerPath(p20), "command posting\n");
     messages.Clear();
     EXPECT_TRUE(RestoreClient(dm, folder));
     EXPECT_EQ(messages.LastText(), "File restore completed successfully");
+    EXPECT_FALSE(fs::exists(CommandMarkerPath(p20)));
+    EXPECT_TRUE(dm.ClientOpen);
     EXPECT_TRUE(ReadFileBytes(p20) == ReadFileBytes(folder / "Acme.P20"));
     dm.RSEmployee.SetCurrentRecord(2);
     dm.RSEmployee.GetRec();

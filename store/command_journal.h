@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+
+namespace ww {
+
+class TFrmDataModule;
+
+// The commands that rewrite a whole client and can be undone from copies taken before them.
+enum class JournaledCommand { Posting, CloseMonth, CloseQuarter };
+
+// Copies of a client's company file (.C20) and employee file (.P20), already flushed to disk.
+struct ClientPairCopies {
+    std::filesystem::path company;
+    std::filesystem::path employees;
+};
+
+// While such a command runs, a marker beside the client's employee file,
+// "<name>.P20.inprogress", names the command and the copies it can return to:
+//
+//   Wagewright unfinished command
+//   command posting|close-month|close-quarter
+//   company <size> <FNV-1a 64 of the copy, hex> <path of the copy>
+//   employees <size> <FNV-1a 64 of the copy, hex> <path of the copy>
+//   check <FNV-1a 64, hex, of every byte of the lines above>
+//
+// Begin writes it durably before the first change and End removes it after the last record is
+// on disk, so a marker found when the client is opened means the command was cut short.
+std::filesystem::path CommandMarkerPath(const std::filesystem::path& clientFile);
+
+// Writes the marker for `command` on the open client. Throws WwError, leaving no marker, when
+// the client is browse-only or the marker cannot be written; the client is unchanged then.
+void BeginCommand(TFrmDataModule& dm, JournaledCommand command, const ClientPairCopies& copies);
+
+// Flushes the client's files to disk, then removes the marker. Throws WwError on failure; the
+// marker then stays and the next opening returns the client to its state before the command.
+void EndCommand(TFrmDataModule& dm);
+
+// Called as a client is opened, before its files are: when the marker of a cut-short command
+// is there and this opener can write the client (no other opener holds either file), the pair
+// is restored from the verified copies, the marker removed and the user told. Returns false
+// when the client must not be opened: the marker is damaged, or its copies are missing, fail
+// verification or cannot be copied back; both files are then left as they are and the user is
+// told which files to restore by hand. An opener that will only browse never restores.
+bool RecoverInterruptedCommand(const std::filesystem::path& clientFile);
+
+}  // namespace ww
