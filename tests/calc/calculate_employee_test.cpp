@@ -3,6 +3,7 @@
 #include "calc/calculate_employee.h"
 #include "calc/user_fields.h"
 #include "calc_fixture.h"
+#include "support/flat_federal_tables.h"
 
 namespace ww {
 namespace {
@@ -45,19 +46,7 @@ protected:
         c.DisbTaxRate(kNewJersey) = 0.5;
         c.DisbMaxWage(kNewJersey) = 35300;
 
-        FederalRec& f = dm.Federal;
-        f = FederalRec{};
-        f.SWagesNotOver(1) = 1e9;
-        f.STaxRate(1) = 10;
-        f.FICARate = 6.2;
-        f.MaxFICAWages = 137700;
-        f.MaxFICATax = 8537.40;
-        f.MedicareRate = 1.45;
-        f.MedSurcharge = 0.9;
-        f.MedExclWages = 200000;
-        f.FUTARate = 0.6;
-        f.MaxFUTAWages = 7000;
-        f.MaxFUTATax = 42;
+        dm.Federal = test::FlatFederalTables();
 
         // 41 hours at 20.00 and 60.00 of tips, 5 % to the 401(k), 25.00 of health insurance
         // and 10.00 to the nonqualified plan every period.

@@ -8,6 +8,7 @@
 #include "store/data_module.h"
 #include "support/scripted_messages.h"
 #include "support/temp_dir.h"
+#include "support/flat_federal_tables.h"
 
 namespace ww::test {
 
@@ -52,19 +53,7 @@ protected:
         dm.State = nj;
         dm.RSState.PostRec();
 
-        FederalRec& f = dm.Federal;
-        f = FederalRec{};
-        f.SWagesNotOver(1) = 1e9;
-        f.STaxRate(1) = 10;
-        f.FICARate = 6.2;
-        f.MaxFICAWages = 137700;
-        f.MaxFICATax = 8537.40;
-        f.MedicareRate = 1.45;
-        f.MedSurcharge = 0.9;
-        f.MedExclWages = 200000;
-        f.FUTARate = 0.6;
-        f.MaxFUTAWages = 7000;
-        f.MaxFUTATax = 42;
+        dm.Federal = FlatFederalTables();
 
         dm.Company.CurrentState = kNewJersey;
         dm.RSCompany.PostRec();
