@@ -1,4 +1,5 @@
 #include "reports/ui/frm_form_copy.h"
+#include "reports/ui/ok_cancel_row.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,16 +19,7 @@ TFrmFormCopy::TFrmFormCopy(const QString& formName, PrintChoices& choices, QWidg
     (choices.formCopy == FormCopy::File ? file_ : filing_)->setChecked(true);
     layout->addWidget(filing_);
     layout->addWidget(file_);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("&Ok"));
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(this));
 }
 
 void TFrmFormCopy::done(int result) {

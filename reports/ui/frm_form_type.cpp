@@ -1,4 +1,5 @@
 #include "reports/ui/frm_form_type.h"
+#include "reports/ui/ok_cancel_row.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -24,16 +25,7 @@ TFrmFormType::TFrmFormType(PrintChoices& choices, QWidget* parent)
     mask_ = new QCheckBox(QStringLiteral("&Mask SSN on Employee/Employer Copy"));
     mask_->setChecked(true);
     layout->addWidget(mask_);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("&Ok"));
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelRow(this));
 }
 
 void TFrmFormType::done(int result) {
