@@ -1,5 +1,7 @@
 #include "calc/calculate_employee.h"
 
+#include <cstring>
+
 #include "calc/federal_tax.h"
 #include "calc/gross_and_wage_bases.h"
 #include "calc/recurring_amounts.h"
@@ -13,17 +15,53 @@ namespace {
 
 constexpr int kSettlingPasses = 5;
 
-// Reads record `number` of `set` into its working copy `rec`; clears the copy when the set is
-// closed or has no such record, rather than leaving another record's table in place.
+// Every record of `set`, read without touching the set; none when the set is closed.
 template <typename Rec>
-void LoadTableRecord(TRecordSet& set, int number, Rec& rec) {
-    if (set.Active() && number >= 1 && number <= set.LastRecord()) {
-        set.SetCurrentRecord(number);
-        set.GetRec();
-    } else {
-        rec = Rec{};
-    }
+std::vector<Rec> AllRecords(const TRecordSet& set) {
+    std::vector<Rec> records;
+    if (!set.Active()) return records;
+    records.resize(static_cast<std::size_t>(set.LastRecord()));
+    for (int n = 1; n <= set.LastRecord(); ++n) set.ReadPart(n, 0, &records[n - 1], sizeof(Rec));
+    return records;
 }
+
+}  // namespace
+
+TableRecords::TableRecords(const TFrmDataModule& dm)
+    : states_(AllRecords<StateRec>(dm.RSState)), cities_(AllRecords<CityRec>(dm.RSCity)) {}
+
+// Puts record `number` of a table set into its working copy `rec`: read from the file, or
+// taken from records read before. Clears the copy when the set is closed or has no such record,
+// rather than leaving another record's table in place.
+class TableLoader {
+public:
+    explicit TableLoader(const TableRecords* tables = nullptr) : tables_(tables) {}
+
+    void Load(TFrmDataModule& dm) const {
+        Load(dm.RSState, dm.Employee.StateIndex, dm.State, tables_ ? &tables_->states_ : nullptr);
+        Load(dm.RSCity, dm.Employee.CityIndex, dm.City, tables_ ? &tables_->cities_ : nullptr);
+    }
+
+private:
+    template <typename Rec>
+    static void Load(TRecordSet& set, int number, Rec& rec, const std::vector<Rec>* read) {
+        if (!set.Active() || number < 1 || number > set.LastRecord()) {
+            rec = Rec{};
+        } else if (read && static_cast<std::size_t>(number) <= read->size()) {
+            // As GetRec would leave them: the set at the record, its buffer and the copy.
+            set.SetCurrentRecord(number);
+            rec = (*read)[number - 1];
+            std::memcpy(set.RecordBuffer(), &rec, sizeof rec);
+        } else {
+            set.SetCurrentRecord(number);
+            set.GetRec();
+        }
+    }
+
+    const TableRecords* tables_;
+};
+
+namespace {
 
 void CalculatePass(TFrmDataModule& dm) {
     EmployeeRec& e = dm.Employee;
@@ -41,9 +79,8 @@ void CalculatePass(TFrmDataModule& dm) {
     ComputeTotals(e, dm.Company);
 }
 
-void CalculateLoaded(TFrmDataModule& dm) {
-    LoadTableRecord(dm.RSState, dm.Employee.StateIndex, dm.State);
-    LoadTableRecord(dm.RSCity, dm.Employee.CityIndex, dm.City);
+void CalculateLoaded(TFrmDataModule& dm, const TableLoader& tables) {
+    tables.Load(dm);
     CalculatePass(dm);
     for (int pass = 0; pass < kSettlingPasses; ++pass) {
         ComputeUserFields(dm.Employee);
@@ -55,11 +92,16 @@ void CalculateLoaded(TFrmDataModule& dm) {
 
 void CalculateEmployee(TFrmDataModule& dm) {
     ApplyRecurringAmounts(dm.Employee, dm.Company);
-    CalculateLoaded(dm);
+    CalculateLoaded(dm, TableLoader());
+}
+
+void CalculateEmployee(TFrmDataModule& dm, const TableRecords& tables) {
+    ApplyRecurringAmounts(dm.Employee, dm.Company);
+    CalculateLoaded(dm, TableLoader(&tables));
 }
 
 void RecalculateEmployee(TFrmDataModule& dm) {
-    CalculateLoaded(dm);
+    CalculateLoaded(dm, TableLoader());
 }
 
 }  // namespace ww

@@ -1,8 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "store/data_module.h"
 
 namespace ww {
+
+// The state and city table records, read once for a run over many employees during which the
+// tables do not change. CalculateEmployee given them takes each employee's tables from here
+// instead of reading the records again, and leaves the table sets and the working state and
+// city records just as reading them would.
+class TableRecords {
+public:
+    explicit TableRecords(const TFrmDataModule& dm);
+
+private:
+    friend class TableLoader;
+    std::vector<StateRec> states_;
+    std::vector<CityRec> cities_;
+};
 
 // The whole current period of the data module's working employee: the recurring amounts, one
 // pass of the pipeline, then five times the user-defined items and a pass, so that items that
@@ -13,6 +29,7 @@ namespace ww {
 // pass, into the working state and city records; a StateIndex or CityIndex that names no
 // record gives an all-zero table. Only the employee's Cur column is written; the caller saves.
 void CalculateEmployee(TFrmDataModule& dm);
+void CalculateEmployee(TFrmDataModule& dm, const TableRecords& tables);
 
 // The same without the recurring amounts, so that amounts typed in manual entry stay.
 void RecalculateEmployee(TFrmDataModule& dm);

@@ -1,12 +1,15 @@
 #include "common/rounding.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace ww {
 
-double RoundTo(double x, int d) {
+double RoundToByText(double x, int d) {
     if (!std::isfinite(x)) return 0;
     if (d < 0) d = 0;
 
@@ -40,6 +43,76 @@ double RoundTo(double x, int d) {
     double result = 0;
     std::from_chars(rounded.data(), rounded.data() + rounded.size(), result);
     return result == 0 ? 0.0 : result;  // no negative zero
+}
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr std::uint64_t kTenTo17 = 100000000000000000ull;
+
+// 10^0 to 10^22: every power the integer path needs.
+constexpr auto kPowersOfTen = [] {
+    std::array<u128, 23> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+u128 PowerOfTen(int n) {
+    return kPowersOfTen.at(static_cast<std::size_t>(n));
+}
+
+// |x| = m * 2^-shift, written out with `decimals` decimals: m * 10^decimals * 2^-shift rounded
+// to an integer, an exact half to the even neighbour, as the shortest-form writer rounds.
+std::uint64_t ScaledDigits(std::uint64_t m, int shift, int decimals) {
+    const u128 scaled = m * PowerOfTen(decimals);
+    const u128 whole = scaled >> shift;
+    const u128 rest = scaled - (whole << shift);
+    const u128 half = u128{1} << (shift - 1);
+    return static_cast<std::uint64_t>(whole + (rest > half || (rest == half && (whole & 1))));
+}
+
+}  // namespace
+
+// The same rounding in integer arithmetic, for 1e-4 <= |x| < 1e15 and 0 <= d <= 15, where the
+// 18 digits of x and the kept digits fit 64 bits: the text path's result bit for bit, which
+// the rounding tests check over millions of values.
+double RoundTo(double x, int d) {
+    if (d < 0) d = 0;
+    const double a = std::fabs(x);
+    if (!(a >= 1e-4 && a < 1e15) || d > 15) return a == 0 ? 0.0 : RoundToByText(x, d);
+    // a = m * 2^-shift exactly, m of 53 bits; 3 <= shift <= 66 as a is below 2^50 and not
+    // below 2^-14.
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    const int shift = 1075 - static_cast<int>(bits >> 52);
+
+    // The 18 significant digits N of a, a = N * 10^-decimals; E = 17 - decimals is the
+    // decimal exponent, estimated from the binary one (a is at least 2^(52 - shift), and
+    // 1233 / 4096 is just below log10(2)) and corrected when N has 17 or 19 digits.
+    int exponent = ((52 - shift) * 1233) >> 12;
+    std::uint64_t n = 0;
+    for (;;) {
+        n = ScaledDigits(m, shift, 17 - exponent);
+        if (n < kTenTo17) {
+            --exponent;
+        } else if (n >= 10 * kTenTo17) {
+            ++exponent;
+        } else {
+            break;
+        }
+    }
+    const int decimals = 17 - exponent;
+    if (decimals <= d) return x;  // nothing to cut off
+    const int cut = decimals - d;
+    if (cut > 18) return 0;  // below half a unit of the last kept decimal
+    const auto power = static_cast<std::uint64_t>(PowerOfTen(cut - 1));
+    std::uint64_t kept = n / (power * 10);
+    if ((n / power) % 10 >= 5) ++kept;
+    if (kept >= (std::uint64_t{1} << 53)) return RoundToByText(x, d);
+    const double result = static_cast<double>(kept) / static_cast<double>(PowerOfTen(d));
+    return result == 0 ? 0.0 : std::copysign(result, x);
 }
 
 std::int64_t WholeDollars(double x) {

@@ -11,6 +11,10 @@ namespace ww {
 // 1e17 and above have no decimals in 18 digits and come back unchanged.
 double RoundTo(double x, int d);
 
+// The same rounding done literally through the text, which RoundTo follows bit for bit; RoundTo
+// uses it for values outside its integer path.
+double RoundToByText(double x, int d);
+
 inline double RoundCents(double x) {
     return RoundTo(x, 2);
 }

@@ -1,27 +1,29 @@
 #include "shell/command_states.h"
 
+#include <cstddef>
+
 #include "common/dates.h"
 #include "store/data_module.h"
+#include "store/employee_span_walk.h"
 #include "store/states.h"
 
 namespace ww {
 
 EmployeeCounts CountEmployees(TFrmDataModule& dm) {
     EmployeeCounts counts;
-    TRecordSet& set = dm.RSEmployee;
-    if (!set.Active()) return counts;
-    const int count = set.RecordCount();
-    set.RootRec();
-    for (int i = 0; i < count; ++i) {
-        set.NextRec();
-        const EmployeeRec& e = dm.Employee;
-        counts.withRate += e.RegularRate > 0;
-        counts.withGrossMtd += e.GrossWages.Mtd != 0;
-        counts.withGrossQtd += e.GrossWages.Qtd != 0;
-        counts.withGrossYtd += e.GrossWages.Ytd != 0;
-        counts.processed += e.GrossWages.Cur != 0 || e.NetPay.Cur != 0 || e.TPSPGross.Cur != 0;
-    }
-    set.PopRec();
+    // Only the span from RegularRate to TPSPGross is read of each record.
+    static_assert(offsetof(EmployeeRec, RegularRate) < offsetof(EmployeeRec, GrossWages) &&
+                  offsetof(EmployeeRec, NetPay) < offsetof(EmployeeRec, TPSPGross));
+    ForEachEmployeeSpan(dm.RSEmployee, offsetof(EmployeeRec, RegularRate),
+                        offsetof(EmployeeRec, TPSPGross) + sizeof(PeriodTotals),
+                        [&counts](const EmployeeRec& e) {
+                            counts.withRate += e.RegularRate > 0;
+                            counts.withGrossMtd += e.GrossWages.Mtd != 0;
+                            counts.withGrossQtd += e.GrossWages.Qtd != 0;
+                            counts.withGrossYtd += e.GrossWages.Ytd != 0;
+                            counts.processed += e.GrossWages.Cur != 0 || e.NetPay.Cur != 0 ||
+                                                e.TPSPGross.Cur != 0;
+                        });
     return counts;
 }
 

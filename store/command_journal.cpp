@@ -46,11 +46,19 @@ const CommandInfo& InfoOf(JournaledCommand command) {
     return kCommands[0];
 }
 
+// FNV-1a 64 taken over 8-byte words (read little-endian), the bytes after the last whole word
+// one at a time: a word per multiplication keeps the checksum of a 449 MB employee file quick.
+// Feeding a file in pieces gives the checksum of the whole when every piece but the last is a
+// multiple of 8 bytes long.
 std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = 14695981039346656037ull) {
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word = 0;
+        for (int b = 7; b >= 0; --b) word = word << 8 | static_cast<unsigned char>(bytes[i + b]);
+        hash = (hash ^ word) * kPrime;
     }
+    for (; i < bytes.size(); ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * kPrime;
     return hash;
 }
 

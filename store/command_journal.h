@@ -20,9 +20,12 @@ struct ClientPairCopies {
 //
 //   Wagewright unfinished command
 //   command posting|close-month|close-quarter
-//   company <size> <FNV-1a 64 of the copy, hex> <path of the copy>
-//   employees <size> <FNV-1a 64 of the copy, hex> <path of the copy>
-//   check <FNV-1a 64, hex, of every byte of the lines above>
+//   company <size> <checksum of the copy, hex> <path of the copy>
+//   employees <size> <checksum of the copy, hex> <path of the copy>
+//   check <checksum, hex, of every byte of the lines above>
+//
+// The checksum is FNV-1a 64 taken over 8-byte little-endian words, the last bytes that make no
+// whole word one at a time.
 //
 // Begin writes it durably before the first change and End removes it after the last record is
 // on disk, so a marker found when the client is opened means the command was cut short.

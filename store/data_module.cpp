@@ -1,8 +1,11 @@
 #include "store/data_module.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -39,6 +42,22 @@ void UnscrambleAccount(ShortString<N>& account) {
     if (std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return;
     account.SetBytes(DecodePassword(text));
+}
+
+std::uint64_t StoredLegacySSNBits(const TRecordSet& employees, int n) {
+    std::uint64_t bits = 0;
+    employees.ReadPart(n, offsetof(EmployeeRec, LegacySSN), &bits, sizeof bits);
+    return bits;
+}
+
+// Whether opening converts employee record n: a legacy number or a scrambled account number.
+bool ChangesOnOpen(const TRecordSet& employees, int n) {
+    if (std::bit_cast<double>(StoredLegacySSNBits(employees, n)) > 0) return true;
+    decltype(EmployeeRec::BankAcctNum) stored, account;
+    employees.ReadPart(n, offsetof(EmployeeRec, BankAcctNum), &stored, sizeof stored);
+    account = stored;
+    UnscrambleAccount(account);
+    return std::memcmp(&stored, &account, sizeof stored) != 0;
 }
 
 bool HasCurrentState(const CompanyRec& c) {
@@ -200,8 +219,11 @@ void TFrmDataModule::WireEmployeeSet() {
         RSCity.OpenRecSet();
         EmployeeCount = set.RecordCount();
         set.RootRec();
-        for (int i = 0; i < EmployeeCount; ++i) {
-            set.NextRec();
+        // Only the records that change are read whole and written back.
+        for (int n = 1; n <= EmployeeCount; ++n) {
+            if (!ChangesOnOpen(set, n)) continue;
+            set.SetCurrentRecord(n);
+            set.GetRec();
             if (Employee.LegacySSN > 0) Employee.SocSecNum = LegacySSNToText(Employee.LegacySSN);
             UnscrambleAccount(Employee.BankAcctNum);
             set.PostRec();
@@ -213,10 +235,19 @@ void TFrmDataModule::WireEmployeeSet() {
         set.PostRec();
         EmployeeCount = set.RecordCount();
         set.RootRec();
-        for (int i = 0; i < EmployeeCount; ++i) {
-            set.NextRec();
+        // Only the records that still hold a number are read whole and written back.
+        for (int n = 1; n <= EmployeeCount; ++n) {
+            if (StoredLegacySSNBits(set, n) == 0) continue;
+            set.SetCurrentRecord(n);
+            set.GetRec();
             Employee.LegacySSN = 0;
             set.PostRec();
+        }
+        // The walk ends on the last employee, cleared, as a walk record by record does.
+        if (EmployeeCount > 0) {
+            set.SetCurrentRecord(EmployeeCount);
+            set.GetRec();
+            Employee.LegacySSN = 0;
         }
     };
     RSEmployee.OnAfterClose = [this](TRecordSet&) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <stdexcept>
 
 #include "common/message.h"
 
@@ -299,31 +300,44 @@ void TRecordSet::CloseFile() {
     if (::close(fd) != 0 && errno != EINTR) Fail("close", std::strerror(errno));
 }
 
-void TRecordSet::ReadRecord() {
-    const std::string what = "read record " + std::to_string(pos_ / recSize_ + 1) + " of";
+// Moves `size` bytes between `data` and the file at `at`, whole or with an exception.
+void TRecordSet::Transfer(bool write, std::uint8_t* data, std::size_t size, off_t at) const {
     std::size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t n = ::pread(fd_, buffer_.data() + done, buffer_.size() - done, pos_ + done);
+    while (done < size) {
+        const ssize_t n = write ? ::pwrite(fd_, data + done, size - done, at + done)
+                                : ::pread(fd_, data + done, size - done, at + done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Fail(what, std::strerror(errno));
-        if (n == 0) Fail(what, "The file ends inside the record.");
-        done += static_cast<std::size_t>(n);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        const std::string record = std::to_string(at / recSize_ + 1);
+        if (!write)
+            Fail("read record " + record + " of",
+                 n < 0 ? std::strerror(errno) : "The file ends inside the record.");
+        // A regular file never takes zero bytes without an error; treat it as a full disk.
+        Fail("write record " + record + " to", WriteFailure(n < 0 ? errno : ENOSPC));
     }
-    pos_ += static_cast<off_t>(done);
+}
+
+void TRecordSet::ReadPart(int n, std::size_t offset, void* out, std::size_t size) const {
+    if (!Active()) return;
+    if (n < FirstRecord() || n > last_ || offset > buffer_.size() ||
+        size > buffer_.size() - offset)
+        throw std::out_of_range("ReadPart outside the records of " + FileName);
+    Transfer(false, static_cast<std::uint8_t*>(out), size,
+             static_cast<off_t>(n - 1) * recSize_ + static_cast<off_t>(offset));
+}
+
+void TRecordSet::ReadRecord() {
+    Transfer(false, buffer_.data(), buffer_.size(), pos_);
+    pos_ += static_cast<off_t>(buffer_.size());
 }
 
 void TRecordSet::WriteRecord() {
     if (BeforeWrite) BeforeWrite();
-    const std::string what = "write record " + std::to_string(pos_ / recSize_ + 1) + " to";
-    std::size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t n = ::pwrite(fd_, buffer_.data() + done, buffer_.size() - done, pos_ + done);
-        if (n < 0 && errno == EINTR) continue;
-        // A regular file never takes zero bytes without an error; treat it as a full disk.
-        if (n <= 0) Fail(what, WriteFailure(n < 0 ? errno : ENOSPC));
-        done += static_cast<std::size_t>(n);
-    }
-    pos_ += static_cast<off_t>(done);
+    Transfer(true, buffer_.data(), buffer_.size(), pos_);
+    pos_ += static_cast<off_t>(buffer_.size());
 }
 
 void TRecordSet::Truncate() {

@@ -111,6 +111,10 @@ public:
     virtual void DeleteRec();
     // Called from a "before" handler: the operation that fired it does nothing more.
     void Cancel() { cancel_ = true; }
+    // Copies `size` bytes from `offset` within record n (1 <= n <= LastRecord) into `out`,
+    // leaving the buffer and the current record alone and firing no event: for walks that need
+    // only a few fields of every record. Does nothing while the set is closed.
+    void ReadPart(int n, std::size_t offset, void* out, std::size_t size) const;
     // Forces what was written to the file onto the disk (fsync).
     void Flush();
 
@@ -121,6 +125,7 @@ public:
 private:
     bool OpenFile(int flags, short lock);
     void CloseFile();
+    void Transfer(bool write, std::uint8_t* data, std::size_t size, off_t at) const;
     void ReadRecord();
     void WriteRecord();
     void Truncate();

@@ -39,6 +39,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
     {
         BusyScope busy;
         if (c.StartChkNum > 0) c.LastChkNum = c.StartChkNum - 1;
+        const TableRecords tables(dm);
         ForEachEmployee(dm, [&](EmployeeRec& e) {
             if (EmployeeEligibility(dm, false) != kEligible) {
                 activity.Add(e);
@@ -48,7 +49,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
             if (c.StartChkNum > 0) e.CheckNumber = ++c.LastChkNum;
             if (e.RegularTime == 0) e.RegularTime = StandardHours(e.StdRegTime, e.PayFrequency);
             if (e.OverTime == 0) e.OverTime = StandardHours(e.StdOverTime, e.PayFrequency);
-            CalculateEmployee(dm);
+            CalculateEmployee(dm, tables);
             activity.Add(e);
             return true;
         });

@@ -13,15 +13,21 @@ void ResetColumn(TFrmDataModule& dm, PeriodColumn column) {
     BusyScope busy;
     dm.RSEmployee.PostRec();
     ForEachEmployee(dm, [column](EmployeeRec& e) {
-        for (int item = 0; item < kAccumCount; ++item) e.Accum(item)[column] = 0;
         if (column == PeriodColumn::Cur) {
-            e.RegularTime = e.OverTime = e.HolidayTime = 0;
-            e.VacationTime = e.SickTime = e.OtherTime = 0;
-            e.CheckNumber = 0;
+            ClearCurrentColumn(e);
+            return true;
         }
+        for (int item = 0; item < kAccumCount; ++item) e.Accum(item)[column] = 0;
         if (column == PeriodColumn::Qtd) e.BaseWeeks = 0;
         return true;
     });
+}
+
+void ClearCurrentColumn(EmployeeRec& e) {
+    for (int item = 0; item < kAccumCount; ++item) e.Accum(item).Cur = 0;
+    e.RegularTime = e.OverTime = e.HolidayTime = 0;
+    e.VacationTime = e.SickTime = e.OtherTime = 0;
+    e.CheckNumber = 0;
 }
 
 }  // namespace ww

@@ -1,14 +1,16 @@
 #include "workflow/direct_deposit.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "common/errors.h"
 #include "common/rounding.h"
 #include "store/data_module.h"
-#include "workflow/employee_walk.h"
+#include "store/employee_span_walk.h"
 
 namespace ww {
 namespace fs = std::filesystem;
@@ -29,6 +31,14 @@ std::string Money(double amount) {
 
 bool Breaks(std::string_view field) {
     return field.find_first_of(",\r\n") != std::string_view::npos;
+}
+
+// Every employee with the fields of a direct deposit line, FullName to NetPay, read.
+void ForEachDepositSpan(TFrmDataModule& dm, const std::function<void(const EmployeeRec&)>& visit) {
+    static_assert(offsetof(EmployeeRec, FullName) < offsetof(EmployeeRec, DirDeposit) &&
+                  offsetof(EmployeeRec, AccountType) < offsetof(EmployeeRec, NetPay));
+    ForEachEmployeeSpan(dm.RSEmployee, offsetof(EmployeeRec, FullName),
+                        offsetof(EmployeeRec, NetPay) + sizeof(PeriodTotals), visit);
 }
 
 }  // namespace
@@ -74,9 +84,8 @@ std::optional<std::string> DirectDepositLineFault(const CompanyRec& c, const Emp
 
 std::optional<std::string> FindDirectDepositFault(TFrmDataModule& dm) {
     std::optional<std::string> fault;
-    ForEachEmployee(dm, [&](EmployeeRec& e) {
+    ForEachDepositSpan(dm, [&](const EmployeeRec& e) {
         if (!fault && HasDirectDepositLine(e)) fault = DirectDepositLineFault(dm.Company, e);
-        return false;
     });
     return fault;
 }
@@ -87,9 +96,8 @@ void WriteDirectDepositFile(TFrmDataModule& dm, int payDay) {
     fs::remove(file, ec);
     if (ec) throw WwError("Unable to delete " + file.string() + ":~" + ec.message());
     std::string lines;
-    ForEachEmployee(dm, [&](EmployeeRec& e) {
+    ForEachDepositSpan(dm, [&](const EmployeeRec& e) {
         if (HasDirectDepositLine(e)) lines += DirectDepositLine(dm.Company, e, payDay) + "\r\n";
-        return false;
     });
     if (lines.empty()) return;
     std::ofstream out(file, std::ios::binary);

@@ -67,24 +67,8 @@ const char* QuarterEnd(int quarter) {
     return kEnds[quarter - 1];
 }
 
-// The hours of the period into their accumulators, and the liabilities of the pay date into
-// the Form 940 and Schedule B blocks.
-void PostLiabilities(TFrmDataModule& dm, int month, int day) {
-    double futa = 0;
-    double deposit = 0;
-    ForEachEmployee(dm, [&](EmployeeRec& e) {
-        (e.Salaried ? e.DaysPaid : e.HoursPaid).Cur = e.RegularTime;
-        e.OverTimePaid.Cur = e.OverTime;
-        e.HolidayPaid.Cur = e.HolidayTime;
-        e.VacationPaid.Cur = e.VacationTime;
-        e.SickTimePaid.Cur = e.SickTime;
-        e.OtherTimePaid.Cur = e.OtherTime;
-        futa += e.FUTALib.Cur;
-        deposit += e.FederalTax.Cur + e.FICATax.Cur + e.FICALib.Cur + e.MedicareTax.Cur +
-                   e.MedicareLib.Cur;
-        return true;
-    });
-    CompanyRec& c = dm.Company;
+// The liabilities of the pay date into the Form 940 and Schedule B blocks.
+void PostLiabilities(CompanyRec& c, int month, int day, double futa, double deposit) {
     const int quarter = QuarterOf(month);
     c.F940Amount(13 + quarter) += futa;
     c.F940Amount(18) = c.F940Amount(14) + c.F940Amount(15) + c.F940Amount(16) + c.F940Amount(17);
@@ -157,16 +141,31 @@ double BaseWagesOf(TFrmDataModule& dm) {
     return dm.State.BaseWages;
 }
 
-// Each employee's period into the history slot and the to-date totals.
-void PostEmployees(TFrmDataModule& dm, int slot, int month) {
+// One walk over the employees does, record by record, what three walks would: the hours of
+// the period into their accumulators (summing the liabilities of the pay date); the period
+// into the history slot and the to-date totals; and the clearing of the current column, the
+// time fields and the check numbers (ResetColumn of Cur). Each record is saved once.
+void PostEmployees(TFrmDataModule& dm, int slot, int month, int day) {
     CompanyRec& c = dm.Company;
     c.HistPayDateFrom(slot) = c.PayDateFrom;
     c.HistPayDateTo(slot) = c.PayDateTo;
     c.HistPayDate(slot) = c.PayDate;
     const double baseWages = BaseWagesOf(dm);
     const int monthOfQuarter = MonthOfQuarter(month);
+    double futa = 0;
+    double deposit = 0;
     int paid = 0;
     ForEachEmployee(dm, [&](EmployeeRec& e) {
+        (e.Salaried ? e.DaysPaid : e.HoursPaid).Cur = e.RegularTime;
+        e.OverTimePaid.Cur = e.OverTime;
+        e.HolidayPaid.Cur = e.HolidayTime;
+        e.VacationPaid.Cur = e.VacationTime;
+        e.SickTimePaid.Cur = e.SickTime;
+        e.OtherTimePaid.Cur = e.OtherTime;
+        futa += e.FUTALib.Cur;
+        deposit += e.FederalTax.Cur + e.FICATax.Cur + e.FICALib.Cur + e.MedicareTax.Cur +
+                   e.MedicareLib.Cur;
+
         e.HistCheckNumber(slot) = e.CheckNumber;
         for (int item = 0; item < kHistItemCount; ++item) e.Hist(item)(slot) = e.Accum(item).Cur;
         for (int item = 0; item < kAccumCount; ++item) {
@@ -180,8 +179,11 @@ void PostEmployees(TFrmDataModule& dm, int slot, int month) {
         if (e.GrossWages.Cur > 0) ++paid;
         FillW2Entries(e);
         RecomputeTotals(e, PeriodColumn::Cur, c.IncludeTips);
+
+        ClearCurrentColumn(e);
         return true;
     });
+    PostLiabilities(c, month, day, futa, deposit);
     c.EmployeesPaid(monthOfQuarter) = std::max(c.EmployeesPaid(monthOfQuarter), paid);
 }
 
@@ -213,11 +215,9 @@ void Post(TFrmDataModule& dm, int slot, int month, int day) {
     CompanyRec& c = dm.Company;
     c.PriorPeriodCount = slot;
     if (c.DirDeposit) WriteDirectDepositFile(dm, day);
-    PostLiabilities(dm, month, day);
-    PostEmployees(dm, slot, month);
+    PostEmployees(dm, slot, month, day);
     MoveToNextPeriod(c, month);
     dm.RSCompany.PostRec();
-    ResetColumn(dm, PeriodColumn::Cur);
 }
 
 }  // namespace

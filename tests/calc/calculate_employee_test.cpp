@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "calc/calculate_employee.h"
 #include "calc/user_fields.h"
 #include "calc_fixture.h"
@@ -130,6 +133,55 @@ TEST_F(CalculateEmployeeTest, TheTablesAreReadOnceForTheSixPasses) {
     RecalculateEmployee(dm);
     EXPECT_EQ(stateReads, 2);
     EXPECT_EQ(cityReads, 2);
+}
+
+TEST_F(CalculateEmployeeTest, TablesReadBeforehandGiveWhatReadingThemGives) {
+    const TableRecords tables(dm);
+    const auto bytes = [](const auto& rec) {
+        return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
+    };
+    const auto buffer = [](const TRecordSet& set) {
+        return std::string(reinterpret_cast<const char*>(set.RecordBuffer()), set.RecSize());
+    };
+    const EmployeeRec start = dm.Employee;
+    const std::pair<int, int> indexes[] = {
+        {kNewJersey, cityIndex}, {kNewJersey, 1}, {5, cityIndex}, {0, cityIndex}, {55, 26}};
+    for (const auto& [state, city] : indexes) {
+        dm.Employee = start;
+        dm.Employee.StateIndex = state;
+        dm.Employee.CityIndex = city;
+        const EmployeeRec employee = dm.Employee;
+        dm.RSState.FirstRec();  // both runs start from the same records
+        dm.RSCity.FirstRec();
+        CalculateEmployee(dm);
+        const std::string read[] = {bytes(dm.Employee), bytes(dm.State), bytes(dm.City),
+                                    buffer(dm.RSState), buffer(dm.RSCity)};
+        const int readState = dm.RSState.CurrentRecord(), readCity = dm.RSCity.CurrentRecord();
+
+        dm.RSState.FirstRec();
+        dm.RSCity.FirstRec();
+        dm.Employee = employee;
+        int reads = 0;
+        const auto count = [&reads](TRecordSet& set) {
+            set.OnAfterRead = [&reads, read = set.OnAfterRead](TRecordSet& s) {
+                ++reads;
+                read(s);
+            };
+        };
+        const auto stateRead = dm.RSState.OnAfterRead, cityRead = dm.RSCity.OnAfterRead;
+        count(dm.RSState);
+        count(dm.RSCity);
+        CalculateEmployee(dm, tables);
+        dm.RSState.OnAfterRead = stateRead;
+        dm.RSCity.OnAfterRead = cityRead;
+        EXPECT_EQ(reads, 0) << state << " " << city;
+        const std::string taken[] = {bytes(dm.Employee), bytes(dm.State), bytes(dm.City),
+                                     buffer(dm.RSState), buffer(dm.RSCity)};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(taken[i], read[i]) << state << " " << city << " " << i;
+        EXPECT_EQ(dm.RSState.CurrentRecord(), readState) << state;
+        EXPECT_EQ(dm.RSCity.CurrentRecord(), readCity) << city;
+    }
 }
 
 TEST_F(CalculateEmployeeTest, RecalculatingKeepsTypedAmounts) {

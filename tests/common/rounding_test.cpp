@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
+#include <random>
 
 namespace ww {
 namespace {
@@ -50,6 +54,68 @@ TEST(RoundTo, HalfGoesAwayFromZeroOnTheEighteenDigitExpansion) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RoundTo(c.x, c.d), c.expected) << c.x << " to " << c.d << " decimals";
+        EXPECT_EQ(RoundToByText(c.x, c.d), c.expected) << c.x << " to " << c.d << " decimals";
+    }
+}
+
+// RoundTo takes an integer path for most values; it must give the text path's result bit for
+// bit. Checked on every amount of a wide range of cents and mills, on halves and their
+// neighbours, on exact ties of the 18-digit expansion and on random doubles of every size.
+class RoundToAgreement : public ::testing::Test {
+protected:
+    void Check(double x, int d) {
+        const double fast = RoundTo(x, d);
+        const double text = RoundToByText(x, d);
+        if (std::bit_cast<std::uint64_t>(fast) == std::bit_cast<std::uint64_t>(text)) return;
+        if (++failures_ <= 10)
+            ADD_FAILURE() << std::setprecision(21) << x << " to " << d << " decimals: " << fast
+                          << " instead of " << text;
+    }
+    void CheckAround(double x, int d) {
+        for (const double v : {x, std::nextafter(x, 0.0), std::nextafter(x, 1e300)}) {
+            Check(v, d);
+            Check(-v, d);
+        }
+    }
+    void TearDown() override { EXPECT_EQ(failures_, 0); }
+
+    std::mt19937_64 random_{20201231};
+    int failures_ = 0;
+};
+
+TEST_F(RoundToAgreement, EveryAmountAndHalfOfARange) {
+    for (int k = 0; k < 20000; ++k) {
+        for (int d = 0; d <= 3; ++d) {
+            Check(k / 1000.0, d);
+            Check(k * 0.01, d);
+            Check(-k * 0.001, d);
+            const double half = (k + 0.5) / std::pow(10.0, d);
+            CheckAround(half, d);
+        }
+    }
+}
+
+TEST_F(RoundToAgreement, ExactTiesOfTheEighteenDigitExpansion) {
+    // j / 2^s within [10^k, 10^(k+1)) with s = 18 - k has 19 significant digits ending in 5.
+    for (int k = -1; k <= 14; ++k) {
+        const int s = 18 - k;
+        const double low = std::ldexp(std::pow(10.0, k), s);
+        std::uniform_real_distribution<double> pick(low, 10 * low);
+        for (int i = 0; i < 1000; ++i) {
+            const double j = std::floor(pick(random_)) + 0.0;
+            for (int d = 0; d <= 4; ++d)
+                CheckAround(std::ldexp(std::fmod(j, 2) ? j : j + 1, -s), d);
+        }
+    }
+}
+
+TEST_F(RoundToAgreement, RandomDoublesOfEverySize) {
+    std::uniform_real_distribution<double> decade(-6, 17);
+    std::uniform_int_distribution<int> decimals(0, 17);
+    for (int i = 0; i < 150000; ++i) {
+        const double x = std::pow(10.0, decade(random_));
+        Check(x, i % 4);
+        Check(-x, decimals(random_));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "common/dates.h"
 #include "store/data_module.h"
@@ -67,6 +69,32 @@ TEST_F(CommandStatesTest, ReadyThenActiveThenProcessed) {
     EXPECT_EQ(dm.RSEmployee.CurrentRecord(), 1) << "the walk comes back to the current employee";
 }
 
+// Bytes this process has read through read calls so far.
+long long BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+TEST_F(CommandStatesTest, ReadsTheEmployeeFileAtMostOnce) {
+    for (int i = 0; i < 20; ++i) {
+        dm.RSEmployee.NewRec();
+        dm.Employee.NetPay.Cur = i == 19 ? 5 : 0;
+        dm.RSEmployee.PostRec();
+    }
+    dm.RSEmployee.FirstRec();
+    const auto fileBytes = static_cast<long long>(fs::file_size(folders.data / "States.P20"));
+    const long long before = BytesRead();
+    const CommandStates s = ComputeCommandStates(dm);
+    EXPECT_LE(BytesRead() - before, fileBytes);
+    EXPECT_TRUE(s.cancel) << "a net pay in the last record alone counts as processed";
+    EXPECT_EQ(dm.RSEmployee.CurrentRecord(), 1);
+}
+
 TEST_F(CommandStatesTest, ClosesReportsAndHistoryFollowTheirTotals) {
     struct Case {
         const char* name;
@@ -76,8 +104,8 @@ TEST_F(CommandStatesTest, ClosesReportsAndHistoryFollowTheirTotals) {
         bool closeMonth, closeQuarter, stateReport, yearReports, history;
     } cases[] = {
         {"nothing open", [](EmployeeRec&) {}, 0, 1, false, false, false, false, false},
-        {"month open", [](EmployeeRec& e) { e.GrossWages.Mtd = 1; }, 0, 1, true, false, false, false,
-         false},
+        {"month open", [](EmployeeRec& e) { e.GrossWages.Mtd = 1; }, 0, 1, true, false, false,
+         false, false},
         {"quarter open", [](EmployeeRec& e) { e.GrossWages.Qtd = 1; }, 0, 1, false, true, true,
          false, false},
         {"quarter open, New Jersey", [](EmployeeRec& e) { e.GrossWages.Qtd = 1; }, 0, 33, false,

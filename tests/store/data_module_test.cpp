@@ -177,6 +177,46 @@ TEST_F(DataModuleTest, OpeningConvertsLegacyNumbersAndScrambledAccounts) {
     }
 }
 
+TEST_F(DataModuleTest, OpeningAndClosingWriteOnlyTheEmployeesTheyChange) {
+    std::vector<EmployeeRec> employees(4);
+    for (EmployeeRec& e : employees) {
+        NewEmployeeDefaults(e);
+        e.BankAcctNum = "12345";
+    }
+    employees[2].BankAcctNum.SetBytes(EncodePassword("24680"));
+    MakeClient("Writes", employees);
+    std::string before = ReadFileBytes(ClientPath("Writes"));
+    const double legacy = 234567890;
+    std::memcpy(before.data() + sizeof(EmployeeRec) + offsetof(EmployeeRec, LegacySSN), &legacy,
+                sizeof legacy);
+    test::WriteFileBytes(ClientPath("Writes"), before);
+
+    TFrmDataModule dm(folders);
+    std::vector<int> written;
+    dm.RSEmployee.OnAfterPost = [&written](TRecordSet& s) { written.push_back(s.CurrentRecord()); };
+    ASSERT_TRUE(dm.OpenClient(ClientPath("Writes").string()));
+    EXPECT_EQ(written, (std::vector<int>{2, 3}));  // the legacy number, the scrambled account
+    EXPECT_EQ(dm.RSEmployee.CurrentRecord(), 1);
+    EXPECT_EQ(dm.Employee.BankAcctNum.Str(), "12345");
+    written.clear();
+    dm.CloseClient();
+    EXPECT_EQ(written, (std::vector<int>{1, 2}));  // the loaded employee, the legacy number
+    EXPECT_EQ(dm.RSEmployee.CurrentRecord(), 4);   // the walk ends on the last employee
+
+    const std::string after = ReadFileBytes(ClientPath("Writes"));
+    const auto record = [](const std::string& bytes, int i) {
+        return bytes.substr(i * sizeof(EmployeeRec), sizeof(EmployeeRec));
+    };
+    EXPECT_EQ(record(after, 0), record(before, 0));
+    EXPECT_EQ(record(after, 3), record(before, 3));
+    EmployeeRec e;
+    std::memcpy(&e, after.data() + sizeof e, sizeof e);
+    EXPECT_EQ(e.SocSecNum.Str(), "234-56-7890");
+    EXPECT_EQ(e.LegacySSN, 0);
+    std::memcpy(&e, after.data() + 2 * sizeof e, sizeof e);
+    EXPECT_EQ(e.BankAcctNum.Str(), "24680");
+}
+
 TEST_F(DataModuleTest, SampleClientIsNeverWritten) {
     MakeClient("KLX PAYROLL", {});
     const fs::path sample = ClientPath("KLX PAYROLL");

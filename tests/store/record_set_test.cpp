@@ -12,7 +12,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/message.h"
@@ -248,6 +250,43 @@ TEST_F(RecordSetTest, WalkFromRootVisitsEveryRecordOnceAndPopReturns) {
     rs.PopRec();
     EXPECT_EQ(rs.CurrentRecord(), 4);
     EXPECT_EQ(BufferId(rs), 4);
+}
+
+TEST_F(RecordSetTest, ReadPartCopiesBytesOfOneRecordAndLeavesTheSetAlone) {
+    std::string bytes;
+    for (int i = 0; i < 3 * kSize; ++i) bytes += static_cast<char>(i);
+    WriteBytes(file, bytes);
+    rs.OpenRecSet();
+    rs.SetCurrentRecord(3);
+    rs.GetRec();
+    int reads = 0;
+    rs.OnAfterRead = [&reads](TRecordSet&) { ++reads; };
+
+    char part[4] = {};
+    rs.ReadPart(2, kSize - 2, part, 2);
+    EXPECT_EQ(std::string(part, 2), bytes.substr(2 * kSize - 2, 2));
+    rs.ReadPart(1, 0, part, 4);
+    EXPECT_EQ(std::string(part, 4), bytes.substr(0, 4));
+    EXPECT_EQ(rs.CurrentRecord(), 3);
+    EXPECT_EQ(BufferId(rs), 2 * kSize);
+    EXPECT_EQ(reads, 0);
+    rs.NextRec();  // the file position is still the set's own
+    EXPECT_EQ(rs.CurrentRecord(), 1);
+    EXPECT_EQ(BufferId(rs), 0);
+
+    for (const auto& [record, offset, size] :
+         {std::tuple{0, 0, 1}, std::tuple{4, 0, 1}, std::tuple{1, kSize - 1, 2},
+          std::tuple{1, kSize + 1, 0}})
+        EXPECT_THROW(rs.ReadPart(record, offset, part, size), std::out_of_range)
+            << record << " " << offset << " " << size;
+    ::truncate(file.c_str(), 2 * kSize + 10);
+    try {
+        rs.ReadPart(3, 8, part, 4);
+        ADD_FAILURE() << "read past the end of the file";
+    } catch (const ERecordSetException& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to read record 3 of " + file.string() +
+                                             ":~The file ends inside the record.");
+    }
 }
 
 TEST_F(RecordSetTest, SetCurrentRecordOutsideTheFileChangesNeitherRecordNorPosition) {
