@@ -9,6 +9,7 @@
 #include "platform/ini_settings_store.h"
 #include "reports/output/report_engine.h"
 #include "reports/ui/qt_report_output.h"
+#include "shell/printer_setup.h"
 #include "shell/program_home.h"
 #include "shell/shared_data.h"
 #include "shell/ui/cyan_dusk_style.h"
@@ -52,7 +53,9 @@ int main(int argc, char** argv) {
             ww::InstallSharedData(*share, folders);
 
         ww::IniSettingsStore settings(parser.isSet(maintenance));
+        ww::SetPrinterSettingsStore(&settings);
         ww::TFrmMain window(settings, folders);
+        window.SetMaintenanceMode(parser.isSet(maintenance));
         ww::QtReportOutput reportOutput(folders.ReportFile(), &window);
         ww::SetReportOutputHandler(&reportOutput);
         window.show();

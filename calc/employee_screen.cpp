@@ -9,6 +9,7 @@
 namespace ww {
 
 void EmployeeScreen::Open() {
+    WorkCities = WorkCityNames(dm_);
     Departments.Load(ClientListFile(dm_.ClientFileName, ".Dep"));
     Positions.Load(ClientListFile(dm_.ClientFileName, ".Pos"));
     dm_.RSEmployee.GetRec();
@@ -77,6 +78,23 @@ void EmployeeScreen::Attach(RecordNavigator& nav, std::function<EmployeeRec()> r
         ShowEmployeeList(dm_, chooseEmployee);
     };
     nav.SetRecordSet(&dm_.RSEmployee);
+}
+
+std::vector<std::string> WorkCityNames(TFrmDataModule& dm) {
+    TRecordSet& set = dm.RSCity;
+    std::vector<std::string> names;
+    if (!set.Active()) return names;
+    const CityRec kept = dm.City;
+    const int at = set.CurrentRecord();
+    const int count = set.RecordCount();
+    for (int record = 1; record <= count; ++record) {
+        set.SetCurrentRecord(record);
+        set.GetRec();
+        names.push_back(dm.City.CityName.Str());
+    }
+    set.SetCurrentRecord(at);
+    dm.City = kept;
+    return names;
 }
 
 }  // namespace ww

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/remembered_list.h"
 #include "common/field_error.h"
@@ -21,7 +22,8 @@ class EmployeeScreen {
 public:
     explicit EmployeeScreen(TFrmDataModule& dm) : dm_(dm) {}
 
-    // Reads the client's department and position lists and the current employee.
+    // Reads the work cities, the client's department and position lists and the current
+    // employee.
     void Open();
     // After an employee was read: its social security number as shown, for the duplicate test.
     void Shown();
@@ -44,6 +46,7 @@ public:
                 std::function<void(const FieldError&)> failed, std::function<void()> show,
                 EmployeeChooser chooseEmployee);
 
+    std::vector<std::string> WorkCities;
     RememberedList Departments;
     RememberedList Positions;
 
@@ -51,5 +54,9 @@ private:
     TFrmDataModule& dm_;
     std::string shownSSN_;
 };
+
+// The names of the city table's records in record order (position + 1 is the CityIndex). The
+// city file stays on its record and the working city record is kept.
+std::vector<std::string> WorkCityNames(TFrmDataModule& dm);
 
 }  // namespace ww

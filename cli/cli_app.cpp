@@ -1,6 +1,7 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <QGuiApplication>
 #include <algorithm>
 #include <map>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "cli/client_files.h"
 #include "common/errors.h"
 #include "common/message.h"
+#include "platform/report_pdf.h"
 #include "shell/command_states.h"
 #include "shell/reminder.h"
 #include "shell/shared_data.h"
@@ -18,6 +20,7 @@
 #include "store/data_module.h"
 #include "store/payroll_state.h"
 #include "workflow/automatic_processing.h"
+#include "workflow/earnings_statements.h"
 #include "workflow/pay_period.h"
 #include "workflow/period_close.h"
 #include "workflow/posting.h"
@@ -95,6 +98,17 @@ bool RunPayrollCommand(TFrmDataModule& dm, const std::pair<const std::string, CL
     return true;
 }
 
+// Text drawn into a PDF needs a GUI application for its fonts; the offscreen platform serves
+// without a display. It stays until the program ends.
+void RequireGuiApplication() {
+    if (QGuiApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "wagewright-cli";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
 void PrintState(TFrmDataModule& dm, std::ostream& out) {
     EmployeeActivity activity;
     dm.RSEmployee.RootRec();
@@ -169,6 +183,11 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     cmdPeriod->add_option("--start-check", period.StartChkNum, "First check number");
     cmdPeriod->add_option("--frequency", frequency, "The pay frequency processed")
         ->check(CLI::IsMember(kFrequencies));
+    std::string pdf;
+    auto* cmdStatements =
+        app.add_subcommand("statements", "The earnings statements and payroll summary as PDF");
+    cmdStatements->add_option("CLIENT", client, "A .P20 file or a client name")->required();
+    cmdStatements->add_option("--pdf", pdf, "The PDF file to write")->required();
     // The payroll commands that take only the client.
     std::map<std::string, CLI::App*> simple;
     for (const auto& [name, help] : kSimpleCommands) {
@@ -215,6 +234,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             bool done = true;
             if (*cmdState) {
                 PrintState(dm, out);
+            } else if (*cmdStatements) {
+                const bool middleOfPage = AskMiddleOfPage(dm);
+                RequireGuiApplication();
+                WriteReportPdf(BuildStandardReport(dm, middleOfPage), pdf);
             } else if (*cmdPeriod) {
                 period.PayPeriodFilter = static_cast<std::uint8_t>(
                     std::find(std::begin(kFrequencies), std::end(kFrequencies), frequency) -

@@ -84,6 +84,18 @@ std::string AddDays(std::string_view text, int n) {
     return Format(year_month_day{r});
 }
 
+std::string LongDateText(std::string_view text) {
+    static constexpr const char* kMonths[] = {"January", "February", "March",     "April",
+                                              "May",     "June",     "July",      "August",
+                                              "September", "October", "November", "December"};
+    const auto d = ParseDate(text);
+    if (!d) return {};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s %u, %04d", kMonths[static_cast<unsigned>(d->month()) - 1],
+                  static_cast<unsigned>(d->day()), static_cast<int>(d->year()));
+    return buf;
+}
+
 std::string AddMonths(std::string_view text, int n) {
     const auto d = ParseDate(text);
     if (!d) return {};

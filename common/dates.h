@@ -33,6 +33,9 @@ void SplitDate(std::string_view text, int& month, int& day, int& year);
 // "mm/dd/yyyy"; empty when the numbers are not a valid date.
 std::string MakeDate(int month, int day, int year);
 
+// A date written out as "mmmm d, yyyy" ("January 14, 2020"); empty when the text is invalid.
+std::string LongDateText(std::string_view text);
+
 // Today in the local time zone.
 std::string TodayText();
 

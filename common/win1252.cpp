@@ -84,4 +84,18 @@ std::string Win1252ToUtf8(std::string_view in) {
     return out;
 }
 
+std::string Win1252Upper(std::string_view bytes) {
+    std::string out(bytes);
+    for (char& c : out) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+            c = static_cast<char>(b - 0x20);
+        else if (b == 0x9A || b == 0x9C || b == 0x9E)  // š œ ž
+            c = static_cast<char>(b - 0x10);
+        else if (b == 0xFF)  // ÿ
+            c = static_cast<char>(0x9F);
+    }
+    return out;
+}
+
 }  // namespace ww

@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <cmath>
+
+#include "reports/output/micr_glyphs.h"
 
 namespace ww {
 namespace {
@@ -46,6 +49,17 @@ QColor ColourOf(std::uint32_t rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
 }
 
+// E-13B characters as one filled path of their bars, in device pixels.
+void DrawMicr(QPainter& painter, const std::string& text, double left, double baseline,
+              double dotsPerInch) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const MicrRect& r : MicrTextBars(text, left, baseline))
+        path.addRect(QRectF(QPointF(r.x1 * dotsPerInch, r.y1 * dotsPerInch),
+                            QPointF(r.x2 * dotsPerInch, r.y2 * dotsPerInch)));
+    painter.fillPath(path, Qt::black);
+}
+
 QRectF Box(const DrawOp& op) {
     return QRectF(QPointF(op.x1 * 72, op.y1 * 72), QPointF(op.x2 * 72, op.y2 * 72)).normalized();
 }
@@ -73,6 +87,7 @@ ReportPainter::ReportPainter(const ReportDocument& document) : document_(documen
     for (const FontSpec& spec : specs) {
         fonts_.push_back(MakeFont(spec));
         metrics_.emplace_back(fonts_.back(), &MeasuringDevice());
+        micr_.push_back(IsMicrFont(spec.family));
     }
     for (const PenSpec& spec : document.GetContent().pens) pens_.push_back(MakePen(spec));
 }
@@ -85,6 +100,7 @@ QString ReportPainter::TextOf(const DrawOp& op, int page) const {
 
 double ReportPainter::TextLeft(const DrawOp& op, const QString& text) const {
     if (op.align == TextAlign::Left) return op.x1;
+    if (micr_[op.style]) return MicrTextLeft(op.align, op.x1, text.toStdString());
     const double width = metrics_[op.style].horizontalAdvance(text) / kUnit;
     return op.align == TextAlign::Right ? op.x1 - width : op.x1 - width / 2;
 }
@@ -114,6 +130,10 @@ void ReportPainter::DrawPage(QPainter& painter, int page, double dotsPerInch) {
                 pen = -2;
             }
             const QString text = TextOf(op, page);
+            if (micr_[op.style]) {
+                DrawMicr(painter, text.toStdString(), TextLeft(op, text), op.y1, dotsPerInch);
+                continue;
+            }
             painter.drawText(QPointF(TextLeft(op, text) * dotsPerInch, op.y1 * dotsPerInch), text);
             continue;
         }

@@ -21,7 +21,8 @@ QString MappedFamily(std::string_view family);
 //
 // Texts are measured once for all devices, unhinted at 1200 dots per inch, so a right or centred
 // text is placed alike on paper, on screen and in HTML; drawing uses the same fonts sized for the
-// device itself. Fonts, metrics and pens are made once per document font and pen.
+// device itself. Fonts, metrics and pens are made once per document font and pen. Texts in the
+// font "MICR" are E-13B characters: filled bars of their own geometry, not font glyphs.
 class ReportPainter {
 public:
     static constexpr double kUnitsPerInch = 1200;  // of the measurements
@@ -44,6 +45,7 @@ private:
     std::vector<QFont> fonts_;
     std::vector<QFontMetricsF> metrics_;
     std::vector<QPen> pens_;
+    std::vector<bool> micr_;  // per font: drawn as E-13B bars
 };
 
 }  // namespace ww

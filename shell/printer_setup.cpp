@@ -1,8 +1,16 @@
 #include "shell/printer_setup.h"
 
+#include <algorithm>
+
+#include "reports/output/report_engine.h"
 #include "shell/settings_store.h"
 
 namespace ww {
+namespace {
+
+const SettingsStore* gPrinterSettings = nullptr;
+
+}  // namespace
 
 void LoadPrinterSetup(const SettingsStore& settings, PrinterSetup& setup) {
     setup.name = settings.ReadString("Printer", "Name", setup.name).substr(0, 60);
@@ -32,6 +40,30 @@ FieldCheck CheckPrinterSetup(const PrinterSetup& chosen) {
     if (chosen.bin.empty()) return FieldError{"Bin", "Paper source has not been selected"};
     if (chosen.copies == 0) return FieldError{"Copies", "Copies must not be 0"};
     return std::nullopt;
+}
+
+void SetPrinterSettingsStore(const SettingsStore* settings) {
+    gPrinterSettings = settings;
+}
+
+void ApplyStoredPrinterSetup(ReportEngine& engine, bool allowOrientation) {
+    if (gPrinterSettings) ApplyPrinterSetup(*gPrinterSettings, engine, allowOrientation);
+}
+
+void ApplyPrinterSetup(const SettingsStore& settings, ReportEngine& engine,
+                       bool allowOrientation) {
+    PrinterSetup setup;
+    LoadPrinterSetup(settings, setup);
+    if (setup.name.empty()) return;
+    PrintJobSettings& job = engine.printJob;
+    job.printerName = setup.name;
+    job.paper = setup.paper;
+    job.bin = setup.bin;
+    if (allowOrientation)
+        engine.orientation = setup.orientation == 1 ? Orientation::Landscape : Orientation::Portrait;
+    job.collate = setup.collate;
+    job.duplex = setup.duplex != 0;
+    job.copies = std::max(1, setup.copies);
 }
 
 }  // namespace ww

@@ -247,6 +247,13 @@ void ManualEntry::Process() {
     if (noted == 0 && dm_.Employee.GrossWages.Cur > 0) OfferCheckRenumbering();
 }
 
+void ManualEntry::EditSetup(const std::function<void()>& screen) {
+    SaveEmployee();
+    screen();
+    RecalculateEmployee(dm_);
+    reprocess_ = false;
+}
+
 void ManualEntry::Calculate() {
     const double noted = dm_.Employee.GrossWages.Cur;
     RecomputeCurrentTotals();

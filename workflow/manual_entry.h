@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -84,6 +85,9 @@ public:
 
     // "P&rocess": the whole calculation without the recurring amounts.
     void Process();
+    // A screen that edits the employee's setup ("Rec&urring"): the employee is saved, `screen`
+    // runs, and the employee is computed again without the recurring amounts.
+    void EditSetup(const std::function<void()>& screen);
     // "&Calculate": the totals of the current period only; overrides stay.
     void Calculate();
     // A navigator action (First, Next, Prior, Last, List, Delete); List lets `choose` pick

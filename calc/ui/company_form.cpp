@@ -216,6 +216,7 @@ TFrmCompany::TFrmCompany(TFrmDataModule& dm, ShellSettings& shell, bool paymentS
             address->setStyleSheet("background: yellow;");
     }
     ShowRecord();
+    ScaleScreen(this, shell.scalingPct);
     std::string focus = paymentSetup ? "FederalPaymentAddress" : model_.OpeningFocus();
     if (!focus.empty()) FocusField(this, focus);
 }

@@ -23,6 +23,8 @@ QLineEdit* MaskField(const char* name, const char* mask);
 // A masked field's text; empty while it holds no digit.
 std::string MaskText(const QLineEdit* field);
 TDollarEdit* MoneyField(const char* name, int dollarDigits, int centDigits, bool minusKey);
+// The longest text a money field shows: its largest amount, negative when it takes the minus.
+QString WidestAmount(const TDollarEdit* field);
 // Moves a text between the record field and the line edit named `name` in `form`: into the
 // record when `store`, else onto the screen. Texts longer than the field are cut.
 template <std::size_t N>
@@ -36,5 +38,9 @@ void MoveText(bool store, QWidget* form, const char* name, ShortString<N>& value
 
 // Puts the focus on the control named `field` in `form` (and shows it in its scroll area).
 void FocusField(QWidget* form, const std::string& field);
+
+// The window scaling setting: a screen built at full size shrinks to `percent` (85 to 99) of
+// it, its fonts and its fields alike, and its window with them; 100 and above change nothing.
+void ScaleScreen(QWidget* form, int percent);
 
 }  // namespace ww

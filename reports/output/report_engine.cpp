@@ -1,6 +1,5 @@
 #include "reports/output/report_engine.h"
 
-#include <array>
 #include <system_error>
 
 namespace ww {
@@ -28,7 +27,7 @@ constexpr auto P = Orientation::Portrait;
 constexpr auto L = Orientation::Landscape;
 
 // Titles left empty here are set per report by the owner.
-constexpr std::array<EngineRow, 24> kEngines{{
+constexpr EngineRow kEngines[] = {
     {ReportOutput::EmployeeRoster, "Employee Roster Report Preview", "Employee Roster Report", P},
     {ReportOutput::ToDateDetailed, "", "To Date Report", P},
     {ReportOutput::ToDateJournal, "", "To Date Report", L},
@@ -54,6 +53,7 @@ constexpr std::array<EngineRow, 24> kEngines{{
      "Employee Labels Setup", "Employee Labels Status"},
     {ReportOutput::SavedReports, "Saved Reports Preview", "Saved Reports", P,
      "Saved Reports Output Options", "Saved Reports Status"},
+    {ReportOutput::StateTables, "State Tax Rates Tables Preview", "State Tax Rates Tables", L},
     {ReportOutput::Form940, "Form 940 Preview", "Form 940", P},
     {ReportOutput::Form941, "Form 941 Preview", "Form 941", P},
     {ReportOutput::Form944, "Form 944 Preview", "Form 944", P},
@@ -63,7 +63,14 @@ constexpr std::array<EngineRow, 24> kEngines{{
     {ReportOutput::FormW2SSA, "SSA Form W-2 Preview", "SSA Form W-2", P},
     {ReportOutput::Form1094C, "Form 1094-C Preview", "Form 1094-C", L},
     {ReportOutput::Form1095C, "Form 1095-C Preview", "Form 1095-C", L},
-}};
+    {ReportOutput::PayrollChecks, "Payroll Checks Preview", "Payroll Checks", P},
+    {ReportOutput::CheckTest, "Check Test Preview", "Check Test Report", P},
+    {ReportOutput::PrinterGrid, "Printer Grid Preview", "Printer Grid", P},
+    {ReportOutput::EarningsStatements, "Earnings Statement Report Preview",
+     "Earnings Statement Report", P},
+    {ReportOutput::YtdReport, "Year-to-Date Payroll Report Preview", "Year-to-Date Payroll Report",
+     P},
+};
 
 }  // namespace
 

@@ -68,6 +68,7 @@ enum class ReportOutput {
     TaxLiability,
     EmployeeLabels,
     SavedReports,
+    StateTables,
     Form940,
     Form941,
     Form944,
@@ -77,6 +78,11 @@ enum class ReportOutput {
     FormW2SSA,
     Form1094C,
     Form1095C,
+    PayrollChecks,
+    CheckTest,
+    PrinterGrid,
+    EarningsStatements,
+    YtdReport,
 };
 ReportEngineSettings EngineSettingsFor(ReportOutput output);
 

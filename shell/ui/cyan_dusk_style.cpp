@@ -26,6 +26,10 @@ QLineEdit, QComboBox, QListWidget, QSpinBox, QTextBrowser, QPlainTextEdit {
 QLineEdit:focus, QComboBox:focus { border: 2px solid #00bcd4; }
 QLineEdit:disabled, QLineEdit:read-only { background: #dde9ec; }
 QCheckBox, QRadioButton { color: white; }
+QCheckBox::indicator { width: 11px; height: 11px; background: #fbfdfd; border: 1px solid #5fb6c7; }
+QCheckBox::indicator:checked { background: #0b2f38; border: 3px solid #fbfdfd; width: 7px; height: 7px; }
+QCheckBox::indicator:disabled { background: #dde9ec; }
+QCheckBox::indicator:checked:disabled { background: #5d7a80; border-color: #dde9ec; }
 QPushButton { background: #e3f3f6; color: #0b2f38; border: 1px solid #5fb6c7; padding: 4px 12px; }
 QPushButton:hover { background: #c9ecf3; }
 QPushButton:disabled { background: #9fbcc3; color: #5d7a80; border-color: #7fa4ad; }

@@ -16,7 +16,11 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "calc/ui/city_form.h"
 #include "calc/ui/company_form.h"
+#include "calc/ui/employee_form.h"
+#include "calc/ui/federal_form.h"
+#include "calc/ui/state_form.h"
 #include "common/dates.h"
 #include "common/errors.h"
 #include "common/message.h"
@@ -38,12 +42,17 @@
 #include "store/client_copies.h"
 #include "store/data_module.h"
 #include "workflow/automatic_processing.h"
+#include "workflow/earnings_statements.h"
 #include "workflow/express.h"
 #include "workflow/period_close.h"
 #include "workflow/posting.h"
+#include "workflow/ui/check_generator_dialog.h"
+#include "workflow/ui/check_printing_window.h"
 #include "workflow/ui/manual_entry_window.h"
 #include "workflow/ui/pay_period_dialog.h"
 #include "workflow/ui/post_payroll_dialog.h"
+#include "workflow/ui/prior_periods_window.h"
+#include "workflow/ui/recurring_entries_window.h"
 
 namespace ww {
 namespace fs = std::filesystem;
@@ -154,10 +163,16 @@ void TFrmMain::BuildMenus() {
     file->addSeparator();
     AddCommand(file, "MnuCompany", "&Company",
                [this] { TFrmCompany(*data_, shellSettings_, false, this).exec(); });
-    AddCommand(file, "MnuFederal", "&Federal");
-    AddCommand(file, "MnuState", "&State");
-    AddCommand(file, "MnuCity", "C&ity");
-    AddCommand(file, "MnuEmployees", "&Employees");
+    AddCommand(file, "MnuFederal", "&Federal", [this] {
+        TFrmFederal(*data_, maintenanceMode_, shellSettings_.scalingPct, this).exec();
+    });
+    AddCommand(file, "MnuState", "&State",
+               [this] { TFrmState(*data_, shellSettings_.scalingPct, this).exec(); });
+    AddCommand(file, "MnuCity", "C&ity",
+               [this] { TFrmCity(*data_, shellSettings_.scalingPct, this).exec(); });
+    AddCommand(file, "MnuEmployees", "&Employees", [this] {
+        TFrmEmployee(*data_, shellSettings_.scalingPct, this).exec();
+    });
     AddCommand(file, "MnuPreparer", "Preparer", [this] {
         PreparerDialog dialog(data_->Preparer, this);
         if (dialog.exec() == QDialog::Accepted) SavePreparer(settings_, data_->Preparer);
@@ -213,10 +228,12 @@ void TFrmMain::BuildMenus() {
     AddCommand(processing, "MnuManual", "&Manual Entry", [this] { MnuManualClick(); });
     processing->addSeparator();
     QMenu* reports = processing->addMenu("&Reports");
-    AddCommand(reports, "MnuReportStandard", "Standard");
+    AddCommand(reports, "MnuReportStandard", "Standard", [this] { PrintStandardReport(*data_); });
     AddCommand(reports, "MnuReportJournal", "Journal");
     AddCommand(reports, "MnuReportDepartmental", "Departmental");
-    AddCommand(processing, "MnuChecks", "Chec&ks");
+    AddCommand(processing, "MnuChecks", "Chec&ks", [this] {
+        CheckPrintingWindow(*data_, Q((data_->Folders.home / "help").string()), this).exec();
+    })->setShortcut(QKeySequence("Alt+K"));
     processing->addSeparator();
     AddCommand(processing, "MnuPosting", "&Posting...", [this] { MnuPostingClick(); });
     processing->addSeparator();
@@ -231,7 +248,9 @@ void TFrmMain::BuildMenus() {
     connect(payments, &QMenu::aboutToShow, this, [this] {
         commands_["MnuPayState"]->setEnabled(!IsBlank(shellSettings_.statePaymentAddress));
     });
-    AddCommand(processing, "MnuPriorPeriods", "P&rior Payroll Periods");
+    AddCommand(processing, "MnuPriorPeriods", "P&rior Payroll Periods",
+               [this] { PriorPeriodsWindow::Run(*data_, this); })
+        ->setShortcut(QKeySequence("Alt+R"));
 
     QMenu* forms = menuBar()->addMenu("Tax &Forms");
     forms->setObjectName("MnuTaxForms");
@@ -251,8 +270,14 @@ void TFrmMain::BuildMenus() {
         AddCommand(forms, name, caption);
 
     QMenu* tools = menuBar()->addMenu("&Tools");
-    AddCommand(tools, "MnuCheckGenerator", "&Check Generator");
-    AddCommand(tools, "MnuRecurring", "&Recurring");
+    AddCommand(tools, "MnuCheckGenerator", "&Check Generator", [this] {
+        CheckGeneratorDialog(*data_, Q((data_->Folders.home / "help").string()), this).exec();
+    });
+    AddCommand(tools, "MnuRecurring", "&Recurring", [this] {
+        RecurringEntriesWindow window(*data_, true, Q((data_->Folders.home / "help").string()),
+                                      this);
+        window.exec();
+    });
     AddCommand(tools, "MnuTransfer", "&Transfer");
     AddCommand(tools, "MnuScaling", "&Window Scaling", [this] {
         ScalingDialog dialog(shellSettings_.scalingPct, this);
@@ -478,7 +503,9 @@ void TFrmMain::MnuNewClick() {
     if (name.isEmpty()) return;
     if (!data_->NewClient(name.toStdString())) return;
     TFrmCompany(*data_, shellSettings_, false, this).exec();
-    // The state, city and employee screens follow here as they are built.
+    TFrmState(*data_, shellSettings_.scalingPct, this).exec();
+    TFrmCity(*data_, shellSettings_.scalingPct, this).exec();
+    TFrmEmployee(*data_, shellSettings_.scalingPct, this).exec();
 }
 
 void TFrmMain::MnuOpenClick() {
@@ -544,6 +571,10 @@ void TFrmMain::MnuExpressClick() {
     ExpressSteps steps;
     steps.payPeriod = [this] { MnuPayPeriodClick(); };
     steps.manualEntry = [this] { MnuManualClick(); };
+    steps.standardReport = [this] { PrintStandardReport(*data_); };
+    steps.checks = [this] {
+        CheckPrintingWindow(*data_, Q((data_->Folders.home / "help").string()), this).exec();
+    };
     steps.posting = [this] { MnuPostingClick(); };
     Express(*data_, steps);
 }

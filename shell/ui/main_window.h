@@ -34,6 +34,8 @@ public:
     // The steps of start-up once the window exists: settings read, tables loaded, menus set,
     // and the client named on the command line opened.
     void Start(const QString& commandLineClient);
+    // Maintenance mode: the federal tables screen is editable.
+    void SetMaintenanceMode(bool on) { maintenanceMode_ = on; }
 
     void UpdateFormCaption();
     void EnableMenuItems(bool on);
@@ -88,6 +90,7 @@ private:
     QWidget* messagePanel_ = nullptr;
     QWidget* taskList_ = nullptr;
     QList<TaskEntry*> tasks_;
+    bool maintenanceMode_ = false;
 };
 
 }  // namespace ww

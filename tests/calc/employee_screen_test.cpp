@@ -391,5 +391,23 @@ TEST_F(EmployeeScreenTest, NewEmployeeWithW4EntriesIsAppendedAndSaved) {
     EXPECT_DOUBLE_EQ(dm.Employee.UserMaxAmt(15), 999999.99);
 }
 
+TEST_F(EmployeeScreenTest, WorkCitiesAreTheCityRecordsInOrderAndTheCityFileStaysPut) {
+    CityRec city{};
+    city.CityName = "Newark";
+    AddCity(city);
+    city.CityName = "Camden";
+    const int camden = AddCity(city);
+    dm.RSCity.SetCurrentRecord(2);
+    dm.City.CityName = "edited";  // a working record that differs from the file
+    EXPECT_EQ(WorkCityNames(dm), (std::vector<std::string>{"NONE", "Newark", "Camden"}));
+    EXPECT_EQ(dm.RSCity.CurrentRecord(), 2);
+    EXPECT_EQ(dm.City.CityName.Str(), "edited");
+    EXPECT_EQ(camden, 3);
+
+    EmployeeScreen screen(dm);
+    screen.Open();
+    EXPECT_EQ(screen.WorkCities.size(), 3u);
+}
+
 }  // namespace
 }  // namespace ww::test

@@ -127,6 +127,14 @@ TEST(MakeDate, WritesTwoDigitsTwoDigitsFourDigits) {
     EXPECT_EQ(MakeDate(1, 257, 2020), "");  // not taken modulo a byte
 }
 
+TEST(LongDateText, FullMonthDayWithoutZeroFourDigitYear) {
+    EXPECT_EQ(LongDateText("01/04/2020"), "January 4, 2020");
+    EXPECT_EQ(LongDateText("12/31/2019"), "December 31, 2019");
+    EXPECT_EQ(LongDateText("09/15/0999"), "September 15, 0999");
+    EXPECT_EQ(LongDateText("02/30/2020"), "");
+    EXPECT_EQ(LongDateText("  /  /    "), "");
+}
+
 TEST(TodayText, IsAValidDateWithinADayOfTheSystemClock) {
     const std::string today = TodayText();
     ASSERT_TRUE(IsValidDate(today)) << today;

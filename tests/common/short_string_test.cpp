@@ -33,6 +33,13 @@ TEST(Win1252, UnrepresentableAndInvalidBecomeQuestionMarks) {
     EXPECT_EQ(Win1252ToUtf8("\x81"), "?");                // undefined byte
 }
 
+TEST(Win1252, UpperCaseTakesTheAccentedLettersAlong) {
+    EXPECT_EQ(Win1252ToUtf8(Win1252Upper(Utf8ToWin1252("café noël, šœžÿ à þ"))),
+              "CAFÉ NOËL, ŠŒŽŸ À Þ");
+    // Signs and the letters without a capital stay: ÷ × ß µ and the digits.
+    EXPECT_EQ(Win1252ToUtf8(Win1252Upper(Utf8ToWin1252("÷×ßµ 12-b/c"))), "÷×ßµ 12-B/C");
+}
+
 TEST(ShortString, StoresWindows1252CutToCapacity) {
     ShortString<5> s;
     s = "caf\xC3\xA9 au lait";

@@ -22,6 +22,9 @@
 #include "controls/rs_navigator.h"
 #include "shell/ui/help_window.h"
 #include "store/data_module.h"
+#include "workflow/ytd_report.h"
+#include "workflow/ui/prior_periods_other_window.h"
+#include "workflow/ui/recurring_entries_window.h"
 
 namespace ww {
 namespace {
@@ -162,7 +165,7 @@ ManualEntryWindow::ManualEntryWindow(TFrmDataModule& dm, const QString& helpFold
     QPushButton* close = Button("BtnClose", "Clo&se");
     QPushButton* help = Button("BtnHelp", "Help");
     help->setToolTip("Form Help");
-    for (QPushButton* b : {ytd, recurring, employees, prior}) b->setEnabled(false);
+    for (QPushButton* b : {employees, prior}) b->setEnabled(false);
     buttons->addStretch();
     for (QPushButton* b : {calculate, process, ytd, recurring, employees, prior, close, help})
         buttons->addWidget(b);
@@ -174,6 +177,21 @@ ManualEntryWindow::ManualEntryWindow(TFrmDataModule& dm, const QString& helpFold
     });
     connect(process, &QPushButton::clicked, this, [this] {
         Command([this] { model_.Process(); });
+    });
+    connect(recurring, &QPushButton::clicked, this, [this, helpFolder] {
+        Command([this, helpFolder] {
+            model_.EditSetup([this, helpFolder] {
+                RecurringEntriesWindow window(dm_, false, helpFolder, this);
+                window.exec();
+            });
+        });
+    });
+    connect(ytd, &QPushButton::clicked, this,
+            [this] { Command([this] { PrintYtdReport(dm_); }); });
+    connect(prior, &QPushButton::clicked, this, [this] {
+        Command([this] {
+            OtherPeriodsWindow::Run(dm_, OtherPeriods::Opened::FromManualEntry, this);
+        });
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this,
@@ -277,6 +295,10 @@ void ManualEntryWindow::Fill() {
     }
     for (const Row& r : rows_)
         if (r.clock) r.clock->setEnabled(model_.Editable(r.row->first.name));
+    // The year-to-date report needs a posted year.
+    findChild<QPushButton*>("BtnYTD")->setEnabled(dm_.Employee.GrossWages.Ytd != 0);
+    // Prior periods exist only after a posted payroll.
+    findChild<QPushButton*>("BtnPriorPeriods")->setEnabled(dm_.Employee.GrossWages.Ytd != 0);
 }
 
 void ManualEntryWindow::Store() {

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "calc/employee_checks.h"
+#include "calc/ui/city_form.h"
+#include "calc/ui/company_form.h"
+#include "calc/ui/employee_form.h"
+#include "calc/ui/state_form.h"
+#include "shell/settings_store.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/new_client_dialog.h"
+#include "store/data_module.h"
+#include "support/scripted_messages.h"
+#include "support/temp_dir.h"
+
+namespace ww {
+namespace {
+namespace fs = std::filesystem;
+
+// Answers the modal windows a command opens one after another: each step names the window it
+// expects and what the user does in it, which must close it.
+class ModalWalk {
+public:
+    template <typename D>
+    void Then(const char* what, std::function<void(D*)> act) {
+        steps_.push_back({what, [act](QWidget* w) {
+                              auto* dialog = qobject_cast<D*>(w);
+                              if (dialog) act(dialog);
+                              return dialog != nullptr;
+                          }});
+    }
+
+    // Runs `command` (which opens the windows) with the walk answering them.
+    void Run(const std::function<void()>& command) {
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] { Step(); });
+        timer.start();
+        command();
+        timer.stop();
+        for (const Step_& s : steps_) ADD_FAILURE() << "never opened: " << s.what;
+    }
+
+private:
+    struct Step_ {
+        const char* what;
+        std::function<bool(QWidget*)> act;
+    };
+
+    void Step() {
+        QPointer<QWidget> w = QApplication::activeModalWidget();
+        if (busy_ || !w || !w->isVisible()) return;
+        busy_ = true;
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        if (steps_.empty()) {
+            ADD_FAILURE() << "an unexpected window: " << w->windowTitle().toStdString();
+        } else {
+            const Step_ step = steps_.front();
+            steps_.pop_front();
+            if (!step.act(w)) ADD_FAILURE() << "expected " << step.what << ", found "
+                                            << w->windowTitle().toStdString();
+            else if (w && w->isVisible())
+                ADD_FAILURE() << step.what << " stayed open";
+        }
+        // A window left open by a failure is closed without its checks so the walk ends.
+        if (auto* dialog = qobject_cast<QDialog*>(w.data()); dialog && dialog->isVisible())
+            dialog->QDialog::done(QDialog::Rejected);
+        busy_ = false;
+    }
+
+    std::deque<Step_> steps_;
+    bool busy_ = false;
+};
+
+// Types over a field's text, as a user who entered it.
+void Type(QWidget* form, const char* field, const QString& text) {
+    auto* edit = form->findChild<QLineEdit*>(field);
+    ASSERT_NE(edit, nullptr) << field;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+// Picks a state box's code by pressing its first letter `presses` times.
+void PressState(QWidget* form, const char* field, const char* presses) {
+    auto* box = form->findChild<QComboBox*>(field);
+    ASSERT_NE(box, nullptr) << field;
+    box->setFocus();
+    QTest::keyClicks(box, presses);
+}
+
+void Choose(QWidget* form, const char* list, const QString& item) {
+    auto* box = form->findChild<QComboBox*>(list);
+    ASSERT_NE(box, nullptr) << list;
+    if (box->isEditable()) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), item);
+    } else {
+        box->setCurrentIndex(box->findText(item));
+        ASSERT_GE(box->currentIndex(), 0) << item.toStdString();
+    }
+}
+
+void ClickClose(QWidget* form) {
+    auto* close = form->findChild<QPushButton*>("BtnClose");
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+}
+
+class NewClientWalkTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "shell-ui-test";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+
+    test::TempDir dir;
+    test::ScriptedMessages messages;
+    ProgramFolders folders = PrepareProgramFolders(dir / "home");
+};
+
+TEST_F(NewClientWalkTest, NewCommandCreatesACompleteCompanyAndOneCheckedEmployee) {
+    MemorySettingsStore settings;
+    settings.WriteBool("Splash", "Display", false);
+    TFrmMain window(settings, folders);
+    window.Start(QString());
+    window.show();
+
+    ModalWalk walk;
+    walk.Then<NewClientDialog>("the new-file dialog", [](NewClientDialog* d) {
+        QTest::keyClicks(d->NameField(), "Bayside Marine");
+        QTest::keyClick(d->NameField(), Qt::Key_Return);
+    });
+    walk.Then<TFrmCompany>("the company screen", [](TFrmCompany* form) {
+        EXPECT_EQ(form->findChild<QLineEdit*>("Name")->text(), "Bayside Marine");
+        Type(form, "Address", "80 Dock Road");
+        Type(form, "City", "Cape May");
+        PressState(form, "State", "NNNNN");  // NC, ND, NE, NH, NJ
+        Type(form, "ZipCode", "08204");
+        Type(form, "PhoneNumber", "6095550142");
+        Type(form, "FederalID", "221234567");
+        Type(form, "FourCharID", "BAYM");
+        ClickClose(form);
+    });
+    walk.Then<TFrmState>("the state screen", ClickClose);
+    walk.Then<TFrmCity>("the city screen", ClickClose);
+    walk.Then<TFrmEmployee>("the employee screen", [](TFrmEmployee* form) {
+        Type(form, "LastName", "Okafor");
+        Type(form, "FirstName", "Nia");
+        Type(form, "Address", "3 Beach Avenue");
+        Type(form, "City", "Wildwood");
+        PressState(form, "State", "NNNNN");
+        Type(form, "ZipCode", "08260");
+        Type(form, "EmployeeNum", "1");
+        Type(form, "PhoneNumber", "6095550177");
+        Type(form, "SocSecNum", "219334455");
+        Choose(form, "Gender", "F");
+        Choose(form, "Department", "Docks");
+        Choose(form, "Position", "Deckhand");
+        Choose(form, "PayFrequency", "Weekly");
+        PressState(form, "StateName", "NNNNN");
+        auto* single = form->findChild<QCheckBox*>("Single");
+        ASSERT_NE(single, nullptr);
+        if (!single->isChecked())
+            QTest::mouseClick(single, Qt::LeftButton, {}, QPoint(4, single->height() / 2));
+        Type(form, "RegularRate", "18.50");
+        Type(form, "StdRegTime", "40");
+        ClickClose(form);
+    });
+    walk.Run([&window] { window.Command("MnuNew")->trigger(); });
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+
+    const std::string path = (folders.data / "Bayside Marine.P20").string();
+    ASSERT_TRUE(window.Data().ClientOpen);
+    EXPECT_EQ(window.Data().ClientFileName, path);
+    window.Command("MnuClose")->trigger();
+    ASSERT_FALSE(window.Data().ClientOpen);
+
+    // What the files hold, read back by a fresh data module.
+    TFrmDataModule dm(folders);
+    ASSERT_TRUE(dm.OpenClient(path));
+    dm.RSCompany.FirstRec();
+    EXPECT_TRUE(dm.CompanyRecordComplete());
+    EXPECT_EQ(dm.Company.Name.Str(), "Bayside Marine");
+    EXPECT_EQ(dm.Company.State.Str(), "NJ");
+    EXPECT_EQ(dm.Company.FederalID.Str(), "22-1234567");
+    ASSERT_EQ(dm.RSEmployee.RecordCount(), 1);
+    EXPECT_EQ(dm.EmployeeCount, 1);
+    dm.RSEmployee.FirstRec();
+    const FieldCheck check = EmployeeCheck(dm, dm.Employee, true);
+    EXPECT_FALSE(check.has_value()) << check->field << ": " << check->message;
+    EXPECT_EQ(dm.Employee.LastName.Str(), "Okafor");
+    EXPECT_EQ(dm.Employee.SocSecNum.Str(), "219-33-4455");
+    EXPECT_EQ(dm.Employee.StateName.Str(), "NJ");
+    EXPECT_DOUBLE_EQ(dm.Employee.RegularRate, 18.5);
+}
+
+}  // namespace
+}  // namespace ww

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "reports/output/report_engine.h"
+
+namespace ww::test {
+
+// Installs itself as the report output for its lifetime and catches every printout, with the
+// engine's settings, instead of showing it.
+class CaughtPrintouts : public ReportOutputHandler {
+public:
+    CaughtPrintouts() { SetReportOutputHandler(this); }
+    ~CaughtPrintouts() override { SetReportOutputHandler(nullptr); }
+    bool Run(ReportEngine& engine) override {
+        settings.push_back(engine.settings);
+        documents.push_back(engine.Generate());
+        return true;
+    }
+    std::vector<ReportEngineSettings> settings;
+    std::vector<ReportDocument> documents;
+};
+
+}  // namespace ww::test

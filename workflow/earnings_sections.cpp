@@ -1,0 +1,30 @@
+#include "workflow/earnings_sections.h"
+
+#include "common/number_text.h"
+
+namespace ww {
+
+double NextListingLine(ReportDocument& document, double y, double gap) {
+    if (y + gap <= kListingBottom) return y + gap;
+    document.NewPage();
+    return kListingTop;
+}
+
+double PrintSections(ReportDocument& d, double y, const std::vector<Section>& sections,
+                     const SectionLayout& layout) {
+    bool first = true;
+    for (const Section& section : sections) {
+        y = NextListingLine(d, y, first ? layout.firstGap : layout.sectionGap);
+        first = false;
+        d.PrintLeft(section.title, layout.titleLeft, y);
+        for (const SectionLine& line : section.lines) {
+            if (!line.total && line.amount == 0) continue;
+            y = NextListingLine(d, y, layout.lineGap);
+            d.PrintLeft(line.label, line.total ? layout.titleLeft : layout.rowLeft, y);
+            d.PrintRight(FormatFloat(line.pattern, line.amount), layout.amountRight, y);
+        }
+    }
+    return y;
+}
+
+}  // namespace ww
