@@ -130,8 +130,7 @@ void DrawStubHeader(ReportDocument& d, double top, const StubHeader& h) {
     }
 }
 
-void DrawStubForm(ReportDocument& d, double top) {
-    const double b = FramesTop(top);
+void DrawStubFrames(ReportDocument& d, double b, double totalsTop, double totalsRule) {
     d.SetPen(0.75);
     d.Rectangle(0.5, b, 8.0, b + 2.45);
     d.Line(5.0, b, 5.0, b + 2.45);
@@ -142,13 +141,14 @@ void DrawStubForm(ReportDocument& d, double top) {
         d.Line(5.03, b + rule, 7.97, b + rule);
     }
     for (double x : {1.8, 2.5, 3.2, 4.1, 6.2, 7.1}) d.Line(x, b + 0.1667, x, b + 2.42);
-    d.Rectangle(0.5, b + 2.44, 8.0, b + 2.815);
-    d.Rectangle(0.53, b + 2.47, 2.345, b + 2.785);
-    d.Rectangle(2.405, b + 2.47, 7.97, b + 2.785);
-    d.Line(0.53, b + 2.607, 2.345, b + 2.607);
-    d.Line(2.405, b + 2.607, 7.97, b + 2.607);
-    d.Line(2.375, b + 2.44, 2.375, b + 2.815);
-    for (double x : {4.25, 6.125}) d.Line(x, b + 2.47, x, b + 2.785);
+    const double t = b + totalsTop;
+    d.Rectangle(0.5, t, 8.0, t + 0.375);
+    d.Rectangle(0.53, t + 0.03, 2.345, t + 0.345);
+    d.Rectangle(2.405, t + 0.03, 7.97, t + 0.345);
+    d.Line(0.53, b + totalsRule, 2.345, b + totalsRule);
+    d.Line(2.405, b + totalsRule, 7.97, b + totalsRule);
+    d.Line(2.375, t, 2.375, t + 0.375);
+    for (double x : {4.25, 6.125}) d.Line(x, t + 0.03, x, t + 0.345);
 
     d.SetFont("Arial", 8.5);
     d.SetBold(true);
@@ -166,6 +166,8 @@ void DrawStubForm(ReportDocument& d, double top) {
     d.PrintCenter("This Period", 6.65, y);
     d.PrintCenter("Year-To-Date", 7.55, y);
 }
+
+void DrawStubForm(ReportDocument& d, double top) { DrawStubFrames(d, FramesTop(top), 2.44, 2.607); }
 
 void DrawStubRows(ReportDocument& d, double top, const StubRows& rows) {
     const double first = FramesTop(top) + 0.4714;

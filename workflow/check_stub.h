@@ -55,6 +55,9 @@ StubTotals StubTotalsOf(const EmployeeRec& employee, const CompanyRec& company);
 // values; the form is the frames, titles and column headings; rows and totals fill it.
 void DrawStubHeader(ReportDocument& document, double top, const StubHeader& header);
 void DrawStubForm(ReportDocument& document, double top);
+// The frames, titles and column headings with the frame top at `b`; the totals box starts
+// `totalsTop` below it and is divided at `totalsRule` below it.
+void DrawStubFrames(ReportDocument& document, double b, double totalsTop, double totalsRule);
 void DrawStubRows(ReportDocument& document, double top, const StubRows& rows);
 void DrawStubTotals(ReportDocument& document, double top, const StubTotals& totals);
 

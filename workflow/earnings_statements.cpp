@@ -37,36 +37,8 @@ const char* MaritalStatusName(const EmployeeRec& e) {
 // with its labels 2.3333 below the column headings and plain figures.
 void DrawStatementTable(ReportDocument& d, double b, const CompanyRec& company,
                         const EmployeeRec& e) {
-    d.SetPen(0.75);
-    d.Rectangle(0.5, b, 8.0, b + 2.45);
-    d.Line(5.0, b, 5.0, b + 2.45);
-    d.Rectangle(0.53, b + 0.03, 4.97, b + 2.42);
-    d.Rectangle(5.03, b + 0.03, 7.97, b + 2.42);
-    for (double rule : {0.1667, 0.3334}) {
-        d.Line(0.53, b + rule, 4.97, b + rule);
-        d.Line(5.03, b + rule, 7.97, b + rule);
-    }
-    for (double x : {1.8, 2.5, 3.2, 4.1, 6.2, 7.1}) d.Line(x, b + 0.1667, x, b + 2.42);
-    d.Rectangle(0.5, b + 2.5, 8.0, b + 2.875);
-    d.Rectangle(0.53, b + 2.53, 2.345, b + 2.845);
-    d.Rectangle(2.405, b + 2.53, 7.97, b + 2.845);
-    d.Line(0.53, b + 2.6667, 2.345, b + 2.6667);
-    d.Line(2.405, b + 2.6667, 7.97, b + 2.6667);
-    d.Line(2.375, b + 2.5, 2.375, b + 2.875);
-    for (double x : {4.25, 6.125}) d.Line(x, b + 2.53, x, b + 2.845);
-
-    d.SetFont("Arial", 8.5);
-    d.SetBold(true);
-    d.PrintCenter("Rates, Hours and Earnings", 2.75, b + 0.138);
-    d.PrintCenter("Taxes and Deductions", 6.5, b + 0.138);
-    d.SetFont("Arial", 7.5);
-    d.SetBold(false);
+    DrawStubFrames(d, b, 2.5, 2.6667);
     const double headings = b + 0.3047;
-    const std::pair<const char*, double> columns[] = {
-        {"Description", 1.15}, {"Rate", 2.15},        {"Hours", 2.85},
-        {"This Period", 3.65}, {"Year-To-Date", 4.55}, {"Description", 5.6},
-        {"This Period", 6.65}, {"Year-To-Date", 7.55}};
-    for (const auto& [text, x] : columns) d.PrintCenter(text, x, headings);
 
     StubRows rows = StubRowsOf(e, company);
     for (StubRow& row : rows.deductions)
