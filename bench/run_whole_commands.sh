@@ -5,12 +5,16 @@
 # WW_BENCH_SIZES (default "1000 10000") with make_large_client, activates a pay period, and then
 # WW_BENCH_RUNS times (default 3) runs, alternating and each on a fresh copy of the client:
 #   the baseline pass (baseline_pass rewrite) and `process`;
-#   the baseline pass plus a plain copy of the client pair, and `post`.
+#   the baseline pass plus a plain copy of the client pair, and `post`;
+#   on the processed client, opening it, building the earnings statements and drawing them with a
+#   bare QPdfWriter loop (bench_statements_pdf_baseline bare), and `statements --pdf`.
 # Copies are flushed (sync) before each timed run, so no run pays for the previous one's writes.
 # Prints the median wall times, their ratio with its target, the ratio of the median processor
 # times (steadier than wall time on a machine busy with other work), the commands' peak memory
-# (target: under 64 MiB), and the command-state recomputation against a plain read pass
-# (command_states_pass; target: at most the read pass's time).
+# (target for process and post: under 64 MiB), the command-state recomputation against a plain
+# read pass (command_states_pass; target: at most the read pass's time), and the report
+# renderer's PDF output of the statements against the bare loop on the same document, in
+# process (bench_statements_pdf_baseline compare).
 # The generated clients (about 449 MB per copy at 10,000) live in WW_BENCH_WORK (default
 # <build>/whole-commands) and are deleted at the end.
 set -euo pipefail
@@ -23,10 +27,12 @@ work=${WW_BENCH_WORK:-$build/whole-commands}
 export CCACHE_BASEDIR="$PWD"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWW_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target wagewright-cli make_large_client baseline_pass \
-  command_states_pass federal_tables sample_client help_pages >/dev/null
+  command_states_pass bench_statements_pdf_baseline federal_tables sample_client help_pages \
+  >/dev/null
 
 cli=$PWD/$build/wagewright-cli
 baseline=$PWD/$build/bench/baseline_pass
+statements=$PWD/$build/bench/bench_statements_pdf_baseline
 rm -rf "$work"
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
@@ -65,11 +71,14 @@ post_baseline() {
 export -f post_baseline
 export baseline work
 
-report() {  # employees, command, baseline times file, command times file, target
-  awk -v n="$1" -v cmd="$2" -v b="$(median "$3")" -v c="$(median "$4")" -v t="$5" \
+# employees, command, baseline times file, command times file, target, peak memory target in
+# MiB (0 for none)
+report() {
+  awk -v n="$1" -v cmd="$2" -v b="$(median "$3")" -v c="$(median "$4")" -v t="$5" -v mt="$6" \
     -v bc="$(median "$3.cpu")" -v cc="$(median "$4.cpu")" -v m="$(sort -g "$4.rss" | tail -1)" \
     'BEGIN {printf "%-9s %-15s %10.4f %10.4f %7.2f %7.2f %9.2f %8.1f%s\n", n, cmd, b, c, c / b,
-            t, (bc > 0 ? cc / bc : 0), m / 1024, (c / b > t || m / 1024 >= 64) ? "   MISSES" : ""}'
+            t, (bc > 0 ? cc / bc : 0), m / 1024,
+            (c / b > t || (mt > 0 && m / 1024 >= mt)) ? "   MISSES" : ""}'
 }
 
 echo "machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p'), $(df -h "$work" |
@@ -98,9 +107,20 @@ for n in $sizes; do
     timed "$work/postbase.times" bash -c 'post_baseline "$0"' "$home/Data/$client.P20"
     restore processed "$client"
     timed "$work/post.times" "$cli" --home "$home" --yes post "$client"
+    restore processed "$client"
+    timed "$work/statementsbase.times" "$statements" bare "$home" "$home/Data/$client.P20" \
+      "$work/statements.pdf"
+    restore processed "$client"
+    timed "$work/statements.times" "$cli" --home "$home" --yes statements "$client" \
+      --pdf "$work/statements.pdf"
+    rm -f "$work/statements.pdf"
   done
-  report "$n" process "$work/base.times" "$work/process.times" 1.5
-  report "$n" post "$work/postbase.times" "$work/post.times" 2.5
+  report "$n" process "$work/base.times" "$work/process.times" 1.5 64
+  report "$n" post "$work/postbase.times" "$work/post.times" 2.5 64
+  report "$n" statements "$work/statementsbase.times" "$work/statements.times" 1.3 0
   "$PWD/$build/bench/command_states_pass" "$home" "$home/Data/$client.P20" 5
+  restore processed "$client"
+  "$statements" compare "$home" "$home/Data/$client.P20" "$work/statements.pdf" "$runs" \
+    2>"$work/stderr" || { cat "$work/stderr" >&2; exit 1; }
   rm -rf "$home" "$masters"/*
 done

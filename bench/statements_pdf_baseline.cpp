@@ -1,0 +1,189 @@
+// The yardstick of `wagewright-cli statements CLIENT --pdf FILE` on a large processed client:
+//   bench_statements_pdf_baseline bare HOME CLIENT.P20 OUT.pdf
+//     opens the client, builds the earnings statements with BuildStandardReport and draws the
+//     document's items to OUT.pdf with a bare QPdfWriter + QPainter loop (no report renderer),
+//     then closes the client: the whole command's work with the plainest output. Timed from
+//     outside, as a process, beside the command.
+//   bench_statements_pdf_baseline compare HOME CLIENT.P20 OUT.pdf [RUNS]
+//     builds the document once, then times the report renderer's PDF output (WriteReportPdf)
+//     beside the bare loop on that document, alternating them RUNS times (3 by default), and
+//     prints the median wall times, their ratio, the ratio of the median processor times and
+//     the page and item counts.
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/report_painter.h"
+#include "platform/report_pdf.h"
+#include "reports/output/report_document.h"
+#include "shell/program_home.h"
+#include "store/data_module.h"
+#include "workflow/earnings_statements.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kDpi = 1200;
+
+// Wall and processor time since construction.
+class Stopwatch {
+public:
+    Stopwatch() : wall_(std::chrono::steady_clock::now()), cpu_(std::clock()) {}
+    double Wall() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count();
+    }
+    double Cpu() const { return static_cast<double>(std::clock() - cpu_) / CLOCKS_PER_SEC; }
+
+private:
+    std::chrono::steady_clock::time_point wall_;
+    std::clock_t cpu_;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Every item of the document drawn straight onto a QPdfWriter in device pixels: texts in their
+// font, left, right or centred on their anchor as measured on the writer; lines, rectangles and
+// ellipses with their pen width in points and their fill. The font and pen are set only when
+// they change, as any loop drawing a page would.
+void BarePdfLoop(const ww::ReportDocument& d, const fs::path& path) {
+    const ww::ReportDocument::Content& c = d.GetContent();
+    QPdfWriter writer(QString::fromStdString(path.string()));
+    writer.setResolution(static_cast<int>(kDpi));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(c.paperWidth, c.paperHeight), QPageSize::Inch),
+                    c.orientation == ww::Orientation::Landscape ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait,
+                    QMarginsF()));
+    QPainter painter(&writer);
+    std::vector<QFont> fonts;
+    std::vector<QFontMetricsF> metrics;
+    for (const ww::FontSpec& spec : c.fonts) {
+        QFont font(ww::MappedFamily(spec.family));
+        font.setPointSizeF(spec.size);
+        font.setBold(spec.bold);
+        font.setItalic(spec.italic);
+        fonts.push_back(font);
+        metrics.emplace_back(font, &writer);
+    }
+    std::vector<QPen> pens;
+    for (const ww::PenSpec& spec : c.pens)
+        pens.emplace_back(Qt::black, spec.width * kDpi / 72,
+                          spec.style == ww::PenStyle::Dash ? Qt::DashLine : Qt::SolidLine);
+    constexpr int kUnset = -3, kTextPen = -2, kNoPen = -1;
+    for (int page = 1; page <= d.PageCount(); ++page) {
+        if (page > 1) writer.newPage();
+        int font = kUnset, pen = kUnset;
+        for (const ww::DrawOp& op : d.PageOps(page)) {
+            if (op.kind == ww::OpKind::Text) {
+                if (font != static_cast<int>(op.style)) {
+                    font = static_cast<int>(op.style);
+                    painter.setFont(fonts[op.style]);
+                }
+                if (pen != kTextPen) {
+                    pen = kTextPen;
+                    painter.setPen(Qt::black);
+                }
+                const std::string_view raw = d.TextOf(op);
+                const QString text =
+                    op.macros
+                        ? QString::fromStdString(ww::ExpandPageMacros(raw, page, d.PageCount()))
+                        : QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
+                double x = op.x1 * kDpi;
+                if (op.align != ww::TextAlign::Left) {
+                    const double w = metrics[op.style].horizontalAdvance(text);
+                    x -= op.align == ww::TextAlign::Right ? w : w / 2;
+                }
+                painter.drawText(QPointF(x, op.y1 * kDpi), text);
+                continue;
+            }
+            const QPointF from(op.x1 * kDpi, op.y1 * kDpi);
+            const QPointF to(op.x2 * kDpi, op.y2 * kDpi);
+            const int wanted = op.kind != ww::OpKind::Line && op.paint == ww::Paint::Fill
+                                   ? kNoPen
+                                   : static_cast<int>(op.style);
+            if (pen != wanted) {
+                pen = wanted;
+                painter.setPen(wanted == kNoPen ? QPen(Qt::NoPen) : pens[op.style]);
+            }
+            if (op.kind == ww::OpKind::Line) {
+                painter.drawLine(from, to);
+                continue;
+            }
+            painter.setBrush(op.paint == ww::Paint::Frame
+                                 ? QBrush(Qt::NoBrush)
+                                 : QBrush(QColor::fromRgb(static_cast<QRgb>(op.fill))));
+            if (op.kind == ww::OpKind::Rectangle)
+                painter.drawRect(QRectF(from, to).normalized());
+            else
+                painter.drawEllipse(QRectF(from, to).normalized());
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (!((mode == "bare" && argc == 5) || (mode == "compare" && (argc == 5 || argc == 6)))) {
+        std::cerr
+            << "usage: bench_statements_pdf_baseline bare HOME CLIENT.P20 OUT.pdf\n"
+               "       bench_statements_pdf_baseline compare HOME CLIENT.P20 OUT.pdf [RUNS]\n";
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        const fs::path out = argv[4];
+        ww::TFrmDataModule dm(ww::PrepareProgramFolders(argv[2]));
+        if (!dm.OpenClient(argv[3])) return 1;
+        const ww::ReportDocument document = ww::BuildStandardReport(dm, false);
+        if (mode == "bare") {
+            BarePdfLoop(document, out);
+            dm.CloseClient();
+            return 0;
+        }
+        dm.CloseClient();
+        const int runs = argc == 6 ? std::stoi(argv[5]) : 3;
+        std::vector<double> renderer, bare, rendererCpu, bareCpu;
+        for (int run = 0; run < runs; ++run) {
+            const Stopwatch bareWatch;
+            BarePdfLoop(document, out);
+            bare.push_back(bareWatch.Wall());
+            bareCpu.push_back(bareWatch.Cpu());
+
+            const Stopwatch rendererWatch;
+            ww::WriteReportPdf(document, out);
+            renderer.push_back(rendererWatch.Wall());
+            rendererCpu.push_back(rendererWatch.Cpu());
+        }
+        fs::remove(out);
+        const double employees =
+            static_cast<double>(fs::file_size(argv[3])) / sizeof(ww::EmployeeRec);
+        std::printf("%-9.0f %-15s %10.4f %10.4f %7.2f %7.2f %9.2f %8s   %d pages, %zu items\n",
+                    employees, "statements pdf", Median(bare), Median(renderer),
+                    Median(renderer) / Median(bare), 1.3, Median(rendererCpu) / Median(bareCpu),
+                    "-", document.PageCount(), document.GetContent().ops.size());
+    } catch (const std::exception& e) {
+        std::cerr << "bench_statements_pdf_baseline: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
