@@ -12,8 +12,6 @@
 
 #include "calc/tax_table_check.h"
 #include "calc/ui/tax_table_fields.h"
-#include "common/errors.h"
-#include "common/message.h"
 #include "common/parsers.h"
 #include "controls/enter_as_tab.h"
 #include "controls/filter_edit.h"
@@ -165,13 +163,7 @@ void TFrmCity::CalculateTaxAmount() {
 
 void TFrmCity::done(int result) {
     MoveRecord(true);
-    try {
-        if (!model_.Leave()) return;
-    } catch (const WwError& e) {
-        // The record could not be written: the screen stays open with the values.
-        ShowError(e.what());
-        return;
-    }
+    if (!StoredOrShown([this] { return model_.Leave(); })) return;
     QDialog::done(result);
 }
 

@@ -10,8 +10,6 @@
 
 #include "calc/federal_screen.h"
 #include "calc/ui/tax_table_fields.h"
-#include "common/errors.h"
-#include "common/message.h"
 #include "controls/enter_as_tab.h"
 #include "store/data_module.h"
 
@@ -140,13 +138,11 @@ void TFrmFederal::MoveRecord(bool store, FederalRec& f) {
 void TFrmFederal::done(int result) {
     FederalRec shown = dm_.Federal;
     MoveRecord(true, shown);
-    try {
-        CloseFederalScreen(dm_, maintenance_, shown);
-    } catch (const WwError& e) {
-        // The table file could not be written: the values stay on the screen.
-        ShowError(e.what());
+    if (!StoredOrShown([&] {
+            CloseFederalScreen(dm_, maintenance_, shown);
+            return true;
+        }))
         return;
-    }
     QDialog::done(result);
 }
 

@@ -13,8 +13,6 @@
 #include "calc/tax_table_check.h"
 #include "calc/ui/state_list_dialog.h"
 #include "calc/ui/tax_table_fields.h"
-#include "common/errors.h"
-#include "common/message.h"
 #include "controls/enter_as_tab.h"
 #include "controls/rs_navigator.h"
 #include "reports/output/report_engine.h"
@@ -178,13 +176,7 @@ void TFrmState::Print() {
 
 void TFrmState::done(int result) {
     MoveRecord(true);
-    try {
-        if (!model_.Leave()) return;
-    } catch (const WwError& e) {
-        // The record could not be written: the screen stays open with the values.
-        ShowError(e.what());
-        return;
-    }
+    if (!StoredOrShown([this] { return model_.Leave(); })) return;
     QDialog::done(result);
 }
 

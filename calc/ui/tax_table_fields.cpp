@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "common/errors.h"
+#include "common/message.h"
 #include "controls/rs_navigator.h"
 
 namespace ww {
@@ -132,6 +134,15 @@ bool NavigatorKeys::eventFilter(QObject* watched, QEvent* event) {
         navigator_->KeyDownHandler(key->key(), key->modifiers());
     }
     return false;
+}
+
+bool StoredOrShown(const std::function<bool()>& store) {
+    try {
+        return store();
+    } catch (const WwError& e) {
+        ShowError(e.what());
+        return false;
+    }
 }
 
 }  // namespace ww

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QString>
 #include <array>
@@ -106,6 +108,10 @@ void MoveExclusions(bool store, QWidget* form, Rec& rec) {
     MoveFlag(store, form, "AllowIRASimp", rec.AllowIRASimp);
     MoveFlag(store, form, "AllowCafPlan", rec.AllowCafPlan);
 }
+
+// Runs `store`, the screen's closing check and write. A failed write is shown and counts as
+// not stored, so the screen stays open with its values.
+bool StoredOrShown(const std::function<bool()>& store);
 
 // Passes every key-down of `form` to its navigator, wherever the focus is, so that Alt+F, N, P,
 // L, I, E and D work from any field.

@@ -231,9 +231,8 @@ void TFrmMain::BuildMenus() {
     AddCommand(reports, "MnuReportStandard", "Standard", [this] { PrintStandardReport(*data_); });
     AddCommand(reports, "MnuReportJournal", "Journal");
     AddCommand(reports, "MnuReportDepartmental", "Departmental");
-    AddCommand(processing, "MnuChecks", "Chec&ks", [this] {
-        CheckPrintingWindow(*data_, Q((data_->Folders.home / "help").string()), this).exec();
-    })->setShortcut(QKeySequence("Alt+K"));
+    AddCommand(processing, "MnuChecks", "Chec&ks", [this] { MnuChecksClick(); })
+        ->setShortcut(QKeySequence("Alt+K"));
     processing->addSeparator();
     AddCommand(processing, "MnuPosting", "&Posting...", [this] { MnuPostingClick(); });
     processing->addSeparator();
@@ -271,10 +270,10 @@ void TFrmMain::BuildMenus() {
 
     QMenu* tools = menuBar()->addMenu("&Tools");
     AddCommand(tools, "MnuCheckGenerator", "&Check Generator", [this] {
-        CheckGeneratorDialog(*data_, Q((data_->Folders.home / "help").string()), this).exec();
+        CheckGeneratorDialog(*data_, HelpFolder(), this).exec();
     });
     AddCommand(tools, "MnuRecurring", "&Recurring", [this] {
-        RecurringEntriesWindow window(*data_, true, Q((data_->Folders.home / "help").string()),
+        RecurringEntriesWindow window(*data_, true, HelpFolder(),
                                       this);
         window.exec();
     });
@@ -519,6 +518,10 @@ void TFrmMain::OpenMRUFileClick(int tag) { data_->OpenRecentClient(tag); }
 
 void TFrmMain::MnuCloseClick() { data_->CloseClient(); }
 
+void TFrmMain::MnuChecksClick() { CheckPrintingWindow(*data_, HelpFolder(), this).exec(); }
+
+QString TFrmMain::HelpFolder() const { return Q((data_->Folders.home / "help").string()); }
+
 void TFrmMain::MnuSaveAsClick() {
     const QString chosen = QFileDialog::getSaveFileName(
         this, "Save Ledgrin File As", Q(data_->Folders.data.string()), "*.P20", nullptr,
@@ -548,12 +551,12 @@ void TFrmMain::MnuRestoreClick() {
 
 void TFrmMain::MnuPayPeriodClick() {
     if (UpdateCheckDue(settings_, TodayText())) commands_["MnuWebUpdate"]->trigger();
-    PayPeriodDialog dialog(*data_, Q((data_->Folders.home / "help").string()), this);
+    PayPeriodDialog dialog(*data_, HelpFolder(), this);
     dialog.exec();
 }
 
 void TFrmMain::MnuManualClick() {
-    ManualEntryWindow::Run(*data_, Q((data_->Folders.home / "help").string()), this);
+    ManualEntryWindow::Run(*data_, HelpFolder(), this);
 }
 
 void TFrmMain::MnuPostingClick() {
@@ -572,15 +575,13 @@ void TFrmMain::MnuExpressClick() {
     steps.payPeriod = [this] { MnuPayPeriodClick(); };
     steps.manualEntry = [this] { MnuManualClick(); };
     steps.standardReport = [this] { PrintStandardReport(*data_); };
-    steps.checks = [this] {
-        CheckPrintingWindow(*data_, Q((data_->Folders.home / "help").string()), this).exec();
-    };
+    steps.checks = [this] { MnuChecksClick(); };
     steps.posting = [this] { MnuPostingClick(); };
     Express(*data_, steps);
 }
 
 void TFrmMain::ShowHelp(const QString& page) {
-    HelpWindow::Show(Q((data_->Folders.home / "help").string()), page, this);
+    HelpWindow::Show(HelpFolder(), page, this);
 }
 
 void TFrmMain::OpenAddress(const std::string& address) {

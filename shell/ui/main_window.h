@@ -58,6 +58,8 @@ public:
     void MnuRestoreClick();
     void MnuPayPeriodClick();
     void MnuManualClick();
+    void MnuChecksClick();
+    QString HelpFolder() const;
     void MnuPostingClick();
     void MnuExpressClick();
 
