@@ -48,10 +48,10 @@ private:
         if (!set.Active() || number < 1 || number > set.LastRecord()) {
             rec = Rec{};
         } else if (read && static_cast<std::size_t>(number) <= read->size()) {
-            // As GetRec would leave them: the set at the record, its buffer and the copy.
+            // As GetRec would leave them: the set at the record and its working copy (which is
+            // the set's record buffer).
             set.SetCurrentRecord(number);
             rec = (*read)[number - 1];
-            std::memcpy(set.RecordBuffer(), &rec, sizeof rec);
         } else {
             set.SetCurrentRecord(number);
             set.GetRec();

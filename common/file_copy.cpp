@@ -43,7 +43,8 @@ private:
     int fd_;
 };
 
-int CopyBytes(int in, int out) {
+// Copies through a buffer: for file systems that cannot copy between files in the kernel.
+int CopyThroughBuffer(int in, int out) {
     char buf[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(in, buf, sizeof buf);
@@ -60,6 +61,28 @@ int CopyBytes(int in, int out) {
             }
             done += w;
         }
+    }
+}
+
+// Copies `in` from its start to the empty file `out`; returns 0 or the error number. The kernel
+// copies between the files (no round trip through this process), in pieces after each of which
+// the disk writes of the piece are started, so that the flush at the end finds little left to do
+// (a client's employee file is up to 449 MB).
+int CopyBytes(int in, int out) {
+    constexpr std::size_t kPiece = 8 * 1024 * 1024;
+    off_t copied = 0;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kPiece, 0);
+        if (n == 0) return 0;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            // Not supported between these files: copy what is left the plain way.
+            if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+                return CopyThroughBuffer(in, out);
+            return errno;
+        }
+        ::sync_file_range(out, copied, n, SYNC_FILE_RANGE_WRITE);  // only a head start
+        copied += n;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -46,21 +47,53 @@ const CommandInfo& InfoOf(JournaledCommand command) {
     return kCommands[0];
 }
 
+constexpr std::uint64_t kFnvBasis = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+std::uint64_t LittleEndianWord(const char* bytes) {
+    std::uint64_t word = 0;
+    for (int b = 7; b >= 0; --b) word = word << 8 | static_cast<unsigned char>(bytes[b]);
+    return word;
+}
+
 // FNV-1a 64 taken over 8-byte words (read little-endian), the bytes after the last whole word
-// one at a time: a word per multiplication keeps the checksum of a 449 MB employee file quick.
-// Feeding a file in pieces gives the checksum of the whole when every piece but the last is a
-// multiple of 8 bytes long.
-std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = 14695981039346656037ull) {
-    constexpr std::uint64_t kPrime = 1099511628211ull;
+// one at a time.
+std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = kFnvBasis) {
     std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word = 0;
-        for (int b = 7; b >= 0; --b) word = word << 8 | static_cast<unsigned char>(bytes[i + b]);
-        hash = (hash ^ word) * kPrime;
-    }
-    for (; i < bytes.size(); ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * kPrime;
+    for (; i + 8 <= bytes.size(); i += 8) hash = (hash ^ LittleEndianWord(&bytes[i])) * kFnvPrime;
+    for (; i < bytes.size(); ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * kFnvPrime;
     return hash;
 }
+
+// The checksum of a copy: FNV-1a in four lanes, word i of each 32-byte block going to lane
+// i, so that four independent multiplications run at once over a 449 MB employee file; the bytes
+// after the last whole block go through plain FNV-1a, and the lanes and that tail are folded
+// into one value. Pieces fed in turn give the checksum of the whole when every piece but the
+// last is a multiple of 32 bytes long.
+class CopyChecksum {
+public:
+    void Add(std::string_view bytes) {
+        const std::size_t blocks = bytes.size() / 32 * 32;
+        auto [a, b, c, d] = lanes_;
+        for (std::size_t i = 0; i < blocks; i += 32) {
+            a = (a ^ LittleEndianWord(&bytes[i])) * kFnvPrime;
+            b = (b ^ LittleEndianWord(&bytes[i + 8])) * kFnvPrime;
+            c = (c ^ LittleEndianWord(&bytes[i + 16])) * kFnvPrime;
+            d = (d ^ LittleEndianWord(&bytes[i + 24])) * kFnvPrime;
+        }
+        lanes_ = {a, b, c, d};
+        tail_ = Fnv1a(bytes.substr(blocks), tail_);
+    }
+    std::uint64_t Value() const {
+        std::uint64_t hash = kFnvBasis;
+        for (const std::uint64_t lane : lanes_) hash = (hash ^ lane) * kFnvPrime;
+        return (hash ^ tail_) * kFnvPrime;
+    }
+
+private:
+    std::array<std::uint64_t, 4> lanes_{kFnvBasis, kFnvBasis, kFnvBasis, kFnvBasis};
+    std::uint64_t tail_ = kFnvBasis;
+};
 
 std::string Hex(std::uint64_t value) {
     char buf[16];
@@ -84,14 +117,16 @@ struct Marker {
 std::optional<CopyEntry> Measure(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    CopyEntry entry{file, 0, Fnv1a({})};
+    CopyEntry entry{file, 0, 0};
+    CopyChecksum checksum;
     std::vector<char> buf(64 * 1024);
     while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0) {
         const auto n = static_cast<std::size_t>(in.gcount());
-        entry.hash = Fnv1a({buf.data(), n}, entry.hash);
+        checksum.Add({buf.data(), n});
         entry.size += n;
     }
     if (in.bad()) return std::nullopt;
+    entry.hash = checksum.Value();
     return entry;
 }
 
@@ -269,6 +304,7 @@ void BeginCommand(TFrmDataModule& dm, JournaledCommand command, const ClientPair
         *entry = *measured;
     }
     WriteDurably(CommandMarkerPath(dm.ClientFileName), MarkerText(m));
+    dm.RSEmployee.StartWriteBehind();
 }
 
 void EndCommand(TFrmDataModule& dm) {

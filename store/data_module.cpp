@@ -1,6 +1,7 @@
 #include "store/data_module.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <type_traits>
+#include <vector>
 
 #include "common/message.h"
 #include "common/validators.h"
@@ -22,11 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kBrowseModeText = "Function is not executable in browse mode.";
-
-template <typename Rec>
-void BufferToRecord(const TRecordSet& set, Rec& rec) {
-    std::memcpy(&rec, set.RecordBuffer(), sizeof rec);
-}
 
 std::string Upper(std::string_view s) {
     std::string out(s);
@@ -44,20 +42,43 @@ void UnscrambleAccount(ShortString<N>& account) {
     account.SetBytes(DecodePassword(text));
 }
 
-std::uint64_t StoredLegacySSNBits(const TRecordSet& employees, int n) {
-    std::uint64_t bits = 0;
-    employees.ReadPart(n, offsetof(EmployeeRec, LegacySSN), &bits, sizeof bits);
-    return bits;
-}
+constexpr std::size_t kLegacyAt = offsetof(EmployeeRec, LegacySSN);
+constexpr std::size_t kAccountAt = offsetof(EmployeeRec, BankAcctNum);
+using Account = decltype(EmployeeRec::BankAcctNum);
+static_assert(kAccountAt < kLegacyAt);
+// From the legacy number of one employee record through the account number of the next.
+constexpr std::size_t kLegacyToNextAccount =
+    sizeof(EmployeeRec) - kLegacyAt + kAccountAt + sizeof(Account);
 
-// Whether opening converts employee record n: a legacy number or a scrambled account number.
-bool ChangesOnOpen(const TRecordSet& employees, int n) {
-    if (std::bit_cast<double>(StoredLegacySSNBits(employees, n)) > 0) return true;
-    decltype(EmployeeRec::BankAcctNum) stored, account;
-    employees.ReadPart(n, offsetof(EmployeeRec, BankAcctNum), &stored, sizeof stored);
-    account = stored;
+bool IsScrambled(const Account& stored) {
+    Account account = stored;
     UnscrambleAccount(account);
     return std::memcmp(&stored, &account, sizeof stored) != 0;
+}
+
+// The employee records opening converts (a legacy number, or an account number in the scrambled
+// form), and whether any record holds a legacy number to clear when the client closes. One read
+// per record: the legacy number of a record and the account number of the next lie close.
+struct OpeningScan {
+    std::vector<int> changed;
+    bool legacyNumbers = false;
+};
+
+OpeningScan ScanForConversions(const TRecordSet& employees, int count) {
+    OpeningScan scan;
+    std::array<unsigned char, kLegacyToNextAccount> bytes;
+    Account account;
+    if (count > 0) employees.ReadPart(1, kAccountAt, &account, sizeof account);
+    for (int n = 1; n <= count; ++n) {
+        employees.ReadPart(n, kLegacyAt, bytes.data(),
+                           n < count ? bytes.size() : sizeof(EmployeeRec::LegacySSN));
+        std::uint64_t legacy;
+        std::memcpy(&legacy, bytes.data(), sizeof legacy);
+        scan.legacyNumbers = scan.legacyNumbers || legacy != 0;
+        if (std::bit_cast<double>(legacy) > 0 || IsScrambled(account)) scan.changed.push_back(n);
+        if (n < count) std::memcpy(&account, bytes.data() + bytes.size() - sizeof account, sizeof account);
+    }
+    return scan;
 }
 
 bool HasCurrentState(const CompanyRec& c) {
@@ -80,8 +101,8 @@ std::string LegacySSNToText(double number) {
     std::string text(buf, r.ptr);
     if (text.size() == 8) text = "0" + text;
     if (text.size() == 7) text = "00" + text;
-    if (text.size() >= 3) text.insert(3, "-");
-    if (text.size() >= 6) text.insert(6, "-");
+    if (text.size() >= 3) text = text.substr(0, 3) + "-" + text.substr(3);
+    if (text.size() >= 6) text = text.substr(0, 6) + "-" + text.substr(6);
     return IsValidSSN(text) ? text : std::string();
 }
 
@@ -136,13 +157,15 @@ bool TFrmDataModule::PostAllowed(const TRecordSet& set) const {
     return !((&set == &RSEmployee || &set == &RSCompany) && IsSampleClient());
 }
 
-// The set's reads fill the working copy and its posts write it; closing posts it once more.
+// The working copy is the set's record buffer: reads fill it and posts write it, with no copy
+// between the two (a walk over 10,000 employees moves 449 MB each way); closing posts it once
+// more.
 template <typename Rec>
 void TFrmDataModule::BindWorkingCopy(TRecordSet& set, Rec& rec) {
-    set.OnAfterRead = [&rec](TRecordSet& s) { BufferToRecord(s, rec); };
-    set.OnBeforePost = [this, &rec](TRecordSet& s) {
-        if (!PostAllowed(s)) return s.Cancel();
-        std::memcpy(s.RecordBuffer(), &rec, sizeof rec);
+    static_assert(std::is_trivially_copyable_v<Rec>);
+    set.UseRecordMemory(reinterpret_cast<std::uint8_t*>(&rec));
+    set.OnBeforePost = [this](TRecordSet& s) {
+        if (!PostAllowed(s)) s.Cancel();
     };
     set.OnBeforeClose = [](TRecordSet& s) { s.PostRec(); };
 }
@@ -154,8 +177,7 @@ void TFrmDataModule::GuardFileChange(TRecordSet& set) const {
 
 void TFrmDataModule::WireCompanySet() {
     BindWorkingCopy(RSCompany, Company);
-    RSCompany.OnAfterRead = [this](TRecordSet& set) {
-        BufferToRecord(set, Company);
+    RSCompany.OnAfterRead = [this](TRecordSet&) {
         UnscrambleAccount(Company.AccountNum);
         RebuildCompanyCityLine();
     };
@@ -168,6 +190,10 @@ void TFrmDataModule::WireCompanySet() {
 
 void TFrmDataModule::WireEmployeeSet() {
     BindWorkingCopy(RSEmployee, Employee);
+    RSEmployee.OnBeforePost = [this, post = RSEmployee.OnBeforePost](TRecordSet& set) {
+        post(set);
+        if (std::bit_cast<std::uint64_t>(Employee.LegacySSN) != 0) LegacyNumbersStored = true;
+    };
     RSEmployee.OnCreateFile = [this](TRecordSet& set) {
         NewEmployeeDefaults(Employee);
         set.PostRec();
@@ -220,8 +246,9 @@ void TFrmDataModule::WireEmployeeSet() {
         EmployeeCount = set.RecordCount();
         set.RootRec();
         // Only the records that change are read whole and written back.
-        for (int n = 1; n <= EmployeeCount; ++n) {
-            if (!ChangesOnOpen(set, n)) continue;
+        const OpeningScan scan = ScanForConversions(set, EmployeeCount);
+        LegacyNumbersStored = scan.legacyNumbers;
+        for (const int n : scan.changed) {
             set.SetCurrentRecord(n);
             set.GetRec();
             if (Employee.LegacySSN > 0) Employee.SocSecNum = LegacySSNToText(Employee.LegacySSN);
@@ -235,14 +262,18 @@ void TFrmDataModule::WireEmployeeSet() {
         set.PostRec();
         EmployeeCount = set.RecordCount();
         set.RootRec();
-        // Only the records that still hold a number are read whole and written back.
-        for (int n = 1; n <= EmployeeCount; ++n) {
-            if (StoredLegacySSNBits(set, n) == 0) continue;
+        // Only the records that still hold a number are read whole and written back; with no
+        // number stored since the opening, there is nothing to look for.
+        for (int n = 1; LegacyNumbersStored && n <= EmployeeCount; ++n) {
+            std::uint64_t legacy = 0;
+            set.ReadPart(n, kLegacyAt, &legacy, sizeof legacy);
+            if (legacy == 0) continue;
             set.SetCurrentRecord(n);
             set.GetRec();
             Employee.LegacySSN = 0;
             set.PostRec();
         }
+        LegacyNumbersStored = false;
         // The walk ends on the last employee, cleared, as a walk record by record does.
         if (EmployeeCount > 0) {
             set.SetCurrentRecord(EmployeeCount);

@@ -80,6 +80,9 @@ public:
     void ReopenClient(const std::string& path);
 
 private:
+    // Some employee record may hold a legacy number, which closing the client clears.
+    bool LegacyNumbersStored = false;
+
     void OpenEmployeeSet();
     bool SwitchToClient(const std::string& path);
     void WireEmployeeSet();

@@ -72,7 +72,7 @@ short LockFor(TFileShareMode share, int access) {
 
 }  // namespace
 
-TRecordSet::TRecordSet() : buffer_(recSize_, 0) {}
+TRecordSet::TRecordSet() : buffer_(recSize_, 0), record_(buffer_.data()) {}
 
 TRecordSet::~TRecordSet() {
     if (fd_ >= 0) ::close(fd_);
@@ -82,6 +82,11 @@ void TRecordSet::SetRecSize(int size) {
     if (size < 32 || size == recSize_) return;
     recSize_ = size;
     buffer_.assign(size, 0);
+    record_ = buffer_.data();
+}
+
+void TRecordSet::UseRecordMemory(std::uint8_t* memory) {
+    record_ = memory;
 }
 
 void TRecordSet::SetCurrentRecord(int n) {
@@ -130,9 +135,8 @@ void TRecordSet::OpenRecSet() {
             return;
         }
         current_ = last_ = FirstRecord();
-        std::fill(buffer_.begin(), buffer_.end(), 0);
         try {
-            WriteRecord();
+            WriteEmptyRecord();
         } catch (...) {
             // Leave no empty file behind: the next open tries to create it again.
             ::close(fd_);
@@ -176,9 +180,8 @@ void TRecordSet::NewRec() {
     const int oldCurrent = current_;
     ++last_;
     SetCurrentRecord(last_);
-    std::fill(buffer_.begin(), buffer_.end(), 0);
     try {
-        WriteRecord();
+        WriteEmptyRecord();
     } catch (...) {
         last_ = oldLast;
         current_ = oldCurrent;
@@ -230,7 +233,7 @@ void TRecordSet::PopRec() {
 }
 
 void TRecordSet::NewRecData() {
-    if (Active()) std::fill(buffer_.begin(), buffer_.end(), 0);
+    if (Active()) std::fill_n(record_, recSize_, 0);
 }
 
 void TRecordSet::DeleteRec() {
@@ -296,6 +299,8 @@ bool TRecordSet::OpenFile(int flags, short lock) {
 void TRecordSet::CloseFile() {
     const int fd = fd_;
     fd_ = -1;
+    writeBehind_ = false;
+    unstarted_ = 0;
     // The descriptor is gone either way; an error here can be a lost delayed write.
     if (::close(fd) != 0 && errno != EINTR) Fail("close", std::strerror(errno));
 }
@@ -322,22 +327,36 @@ void TRecordSet::Transfer(bool write, std::uint8_t* data, std::size_t size, off_
 
 void TRecordSet::ReadPart(int n, std::size_t offset, void* out, std::size_t size) const {
     if (!Active()) return;
-    if (n < FirstRecord() || n > last_ || offset > buffer_.size() ||
-        size > buffer_.size() - offset)
+    const auto recSize = static_cast<std::size_t>(recSize_);
+    if (n < FirstRecord() || n > last_ || offset > recSize ||
+        size > static_cast<std::size_t>(last_ - n + 1) * recSize - offset)
         throw std::out_of_range("ReadPart outside the records of " + FileName);
     Transfer(false, static_cast<std::uint8_t*>(out), size,
              static_cast<off_t>(n - 1) * recSize_ + static_cast<off_t>(offset));
 }
 
 void TRecordSet::ReadRecord() {
-    Transfer(false, buffer_.data(), buffer_.size(), pos_);
-    pos_ += static_cast<off_t>(buffer_.size());
+    Transfer(false, record_, static_cast<std::size_t>(recSize_), pos_);
+    pos_ += recSize_;
 }
 
-void TRecordSet::WriteRecord() {
+void TRecordSet::WriteRecord() { WriteFrom(record_); }
+
+// The set's own buffer becomes the empty record; working memory given to UseRecordMemory is left
+// as it is (a failed append must not wipe the record in hand) until the record is read.
+void TRecordSet::WriteEmptyRecord() {
+    std::fill(buffer_.begin(), buffer_.end(), 0);
+    WriteFrom(buffer_.data());
+}
+
+void TRecordSet::WriteFrom(std::uint8_t* data) {
     if (BeforeWrite) BeforeWrite();
-    Transfer(true, buffer_.data(), buffer_.size(), pos_);
-    pos_ += static_cast<off_t>(buffer_.size());
+    Transfer(true, data, static_cast<std::size_t>(recSize_), pos_);
+    pos_ += recSize_;
+    if (writeBehind_ && (unstarted_ += recSize_) >= 8 * 1024 * 1024) {
+        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);  // only a head start for Flush
+        unstarted_ = 0;
+    }
 }
 
 void TRecordSet::Truncate() {

@@ -27,8 +27,9 @@ class TRecordSet;
 using TRecordSetEvent = std::function<void(TRecordSet&)>;
 
 // A file of fixed-size records numbered from 1, with one record buffer. The set moves whole
-// records between the file and the buffer; the application copies the buffer to and from its
-// typed working record in OnAfterRead and OnBeforePost.
+// records between the file and the buffer; the application either copies the buffer to and from
+// its typed working record in OnAfterRead and OnBeforePost, or makes that record the buffer with
+// UseRecordMemory.
 //
 // Plain settings and events are public members; state with rules attached (RecSize,
 // CurrentRecord) and run-time state are reached through methods. Every operation except Cancel
@@ -81,8 +82,12 @@ public:
 
     bool Active() const { return fd_ >= 0; }
     bool BrowseOnly() const { return browseOnly_; }
-    std::uint8_t* RecordBuffer() { return buffer_.data(); }
-    const std::uint8_t* RecordBuffer() const { return buffer_.data(); }
+    std::uint8_t* RecordBuffer() { return record_; }
+    const std::uint8_t* RecordBuffer() const { return record_; }
+    // Records move directly between the file and `memory` (RecSize bytes, the caller's, living as
+    // long as the set) instead of the set's own buffer, so a working record needs no copying.
+    // A new RecSize returns to the own buffer.
+    void UseRecordMemory(std::uint8_t* memory);
 
     int CurrentRecord() const { return current_; }
     // Positions the file at record n when the set is open and 1 <= n <= LastRecord;
@@ -111,12 +116,16 @@ public:
     virtual void DeleteRec();
     // Called from a "before" handler: the operation that fired it does nothing more.
     void Cancel() { cancel_ = true; }
-    // Copies `size` bytes from `offset` within record n (1 <= n <= LastRecord) into `out`,
-    // leaving the buffer and the current record alone and firing no event: for walks that need
-    // only a few fields of every record. Does nothing while the set is closed.
+    // Copies `size` bytes from `offset` within record n (1 <= n <= LastRecord) into `out`, running
+    // on into the records after it if need be but not past LastRecord, leaving the buffer and the
+    // current record alone and firing no event: for walks that need only a few fields of every
+    // record. Does nothing while the set is closed.
     void ReadPart(int n, std::size_t offset, void* out, std::size_t size) const;
     // Forces what was written to the file onto the disk (fsync).
     void Flush();
+    // For a command that ends with Flush: the disk writes of written records are started every
+    // few megabytes, so that the flush finds little left to do. Cleared when the file closes.
+    void StartWriteBehind() { writeBehind_ = true; }
 
     // Test hook, empty in the program: called before every record write, so that a
     // fault-injection test can stop the process at a chosen write.
@@ -128,6 +137,8 @@ private:
     void Transfer(bool write, std::uint8_t* data, std::size_t size, off_t at) const;
     void ReadRecord();
     void WriteRecord();
+    void WriteEmptyRecord();
+    void WriteFrom(std::uint8_t* data);
     void Truncate();
     const char* WriteFailure(int error) const;
     [[noreturn]] void Fail(const std::string& what, const std::string& reason) const;
@@ -136,11 +147,14 @@ private:
 
     int recSize_ = 32;
     std::vector<std::uint8_t> buffer_;
+    std::uint8_t* record_;  // the record buffer: buffer_ or the memory given to UseRecordMemory
     int fd_ = -1;
     int openFlags_ = 0;  // access of the open descriptor, kept for reopening
     short lock_ = 0;     // lock held on it
     off_t pos_ = 0;      // file position: set by SetCurrentRecord, advanced by transfers
     bool browseOnly_ = false;
+    bool writeBehind_ = false;
+    off_t unstarted_ = 0;  // bytes written since the disk writes were last started
     bool cancel_ = false;
     int current_ = 0;
     int last_ = 0;

@@ -217,6 +217,34 @@ TEST_F(DataModuleTest, OpeningAndClosingWriteOnlyTheEmployeesTheyChange) {
     EXPECT_EQ(e.BankAcctNum.Str(), "24680");
 }
 
+TEST_F(DataModuleTest, ClosingClearsALegacyNumberPostedWhileTheClientIsOpen) {
+    std::vector<EmployeeRec> employees(3);
+    for (EmployeeRec& e : employees) NewEmployeeDefaults(e);
+    MakeClient("Posted", employees);
+    TFrmDataModule dm(folders);
+    std::vector<int> written;
+    dm.RSEmployee.OnAfterPost = [&written](TRecordSet& s) { written.push_back(s.CurrentRecord()); };
+
+    ASSERT_TRUE(dm.OpenClient(ClientPath("Posted").string()));
+    dm.CloseClient();
+    EXPECT_EQ(written, (std::vector<int>{1}));  // only the loaded employee
+
+    ASSERT_TRUE(dm.OpenClient(ClientPath("Posted").string()));
+    dm.RSEmployee.SetCurrentRecord(2);
+    dm.RSEmployee.GetRec();
+    dm.Employee.LegacySSN = 234567890;
+    dm.RSEmployee.PostRec();
+    written.clear();
+    dm.CloseClient();
+    EXPECT_EQ(written, (std::vector<int>{2, 2}));  // the loaded employee, then its number cleared
+
+    const std::string bytes = ReadFileBytes(ClientPath("Posted"));
+    double legacy = -1;
+    std::memcpy(&legacy, bytes.data() + sizeof(EmployeeRec) + offsetof(EmployeeRec, LegacySSN),
+                sizeof legacy);
+    EXPECT_EQ(legacy, 0);
+}
+
 TEST_F(DataModuleTest, SampleClientIsNeverWritten) {
     MakeClient("KLX PAYROLL", {});
     const fs::path sample = ClientPath("KLX PAYROLL");
@@ -367,6 +395,20 @@ TEST_F(DataModuleTest, CompanyMissingBesideEmployeesStartsBlank) {
     ASSERT_TRUE(dm.OpenClient(ClientPath("Orphan").string()));
     EXPECT_EQ(dm.Company.FederalID.Str(), "") << "nothing of the previous client is carried over";
     EXPECT_EQ(dm.Company.CurrentState, 1);
+}
+
+TEST_F(DataModuleTest, OpenedCompanyNeedsItsScreenOnlyWhileAClientIsOpen) {
+    TFrmDataModule dm(folders);
+    EXPECT_FALSE(dm.OpenedCompanyIncomplete()) << "a blank record, but no client open";
+    EXPECT_FALSE(dm.OpenedCompanyLacksWageBase());
+
+    ASSERT_TRUE(dm.NewClient("Gap"));
+    EXPECT_TRUE(dm.OpenedCompanyIncomplete()) << "a new client has only its name";
+    EXPECT_TRUE(dm.OpenedCompanyLacksWageBase());
+    dm.Company.UnempMaxWage(1) = 47100;
+    EXPECT_FALSE(dm.OpenedCompanyLacksWageBase());
+    dm.Company.CurrentState = 0;
+    EXPECT_TRUE(dm.OpenedCompanyLacksWageBase()) << "a damaged state number has no wage base";
 }
 
 TEST(CompanyRecordComplete, EachMissingItemIsAProblem) {

@@ -252,7 +252,7 @@ TEST_F(RecordSetTest, WalkFromRootVisitsEveryRecordOnceAndPopReturns) {
     EXPECT_EQ(BufferId(rs), 4);
 }
 
-TEST_F(RecordSetTest, ReadPartCopiesBytesOfOneRecordAndLeavesTheSetAlone) {
+TEST_F(RecordSetTest, ReadPartCopiesBytesOfTheRecordsAndLeavesTheSetAlone) {
     std::string bytes;
     for (int i = 0; i < 3 * kSize; ++i) bytes += static_cast<char>(i);
     WriteBytes(file, bytes);
@@ -267,6 +267,8 @@ TEST_F(RecordSetTest, ReadPartCopiesBytesOfOneRecordAndLeavesTheSetAlone) {
     EXPECT_EQ(std::string(part, 2), bytes.substr(2 * kSize - 2, 2));
     rs.ReadPart(1, 0, part, 4);
     EXPECT_EQ(std::string(part, 4), bytes.substr(0, 4));
+    rs.ReadPart(1, kSize - 1, part, 2);  // runs on into the next record
+    EXPECT_EQ(std::string(part, 2), bytes.substr(kSize - 1, 2));
     EXPECT_EQ(rs.CurrentRecord(), 3);
     EXPECT_EQ(BufferId(rs), 2 * kSize);
     EXPECT_EQ(reads, 0);
@@ -275,8 +277,8 @@ TEST_F(RecordSetTest, ReadPartCopiesBytesOfOneRecordAndLeavesTheSetAlone) {
     EXPECT_EQ(BufferId(rs), 0);
 
     for (const auto& [record, offset, size] :
-         {std::tuple{0, 0, 1}, std::tuple{4, 0, 1}, std::tuple{1, kSize - 1, 2},
-          std::tuple{1, kSize + 1, 0}})
+         {std::tuple{0, 0, 1}, std::tuple{4, 0, 1}, std::tuple{3, kSize - 1, 2},
+          std::tuple{1, kSize - 1, 2 * kSize + 2}, std::tuple{1, kSize + 1, 0}})
         EXPECT_THROW(rs.ReadPart(record, offset, part, size), std::out_of_range)
             << record << " " << offset << " " << size;
     ::truncate(file.c_str(), 2 * kSize + 10);
