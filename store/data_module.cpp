@@ -464,4 +464,13 @@ bool TFrmDataModule::CompanyRecordComplete() const {
     return problems == 0;
 }
 
+bool TFrmDataModule::OpenedCompanyIncomplete() const {
+    return ClientOpen && !CompanyRecordComplete();
+}
+
+bool TFrmDataModule::OpenedCompanyLacksWageBase() const {
+    if (!ClientOpen) return false;
+    return !HasCurrentState(Company) || Company.UnempMaxWage(Company.CurrentState) == 0;
+}
+
 }  // namespace ww

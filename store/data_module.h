@@ -74,6 +74,12 @@ public:
     // Raises "Function is not executable in browse mode." while the client is browse-only.
     void RequireWritable() const;
     bool CompanyRecordComplete() const;
+    // After a client is opened, the company screen is shown when its record is incomplete, and
+    // (by the open command, after that first chance to fix it) when its current jurisdiction has
+    // no unemployment wage base. Both are false while no client is open; a damaged jurisdiction
+    // number counts as no wage base, since the company screen repairs it.
+    bool OpenedCompanyIncomplete() const;
+    bool OpenedCompanyLacksWageBase() const;
     bool IsSampleClient() const;
     bool CheckFilePassword();
     // Opens a client again after its files were copied, without asking for its password.

@@ -161,8 +161,7 @@ void TFrmMain::BuildMenus() {
     AddCommand(file, "MnuRestore", "&Restore...", [this] { MnuRestoreClick(); });
     AddCommand(file, "MnuClose", "C&lose", [this] { MnuCloseClick(); });
     file->addSeparator();
-    AddCommand(file, "MnuCompany", "&Company",
-               [this] { TFrmCompany(*data_, shellSettings_, false, this).exec(); });
+    AddCommand(file, "MnuCompany", "&Company", [this] { ShowCompanyScreen(); });
     AddCommand(file, "MnuFederal", "&Federal", [this] {
         TFrmFederal(*data_, maintenanceMode_, shellSettings_.scalingPct, this).exec();
     });
@@ -501,7 +500,7 @@ void TFrmMain::MnuNewClick() {
     const QString name = NewClientDialog::Ask(this);
     if (name.isEmpty()) return;
     if (!data_->NewClient(name.toStdString())) return;
-    TFrmCompany(*data_, shellSettings_, false, this).exec();
+    ShowCompanyScreen();
     TFrmState(*data_, shellSettings_.scalingPct, this).exec();
     TFrmCity(*data_, shellSettings_.scalingPct, this).exec();
     TFrmEmployee(*data_, shellSettings_.scalingPct, this).exec();
@@ -511,10 +510,22 @@ void TFrmMain::MnuOpenClick() {
     const QString path = QFileDialog::getOpenFileName(
         this, "Open Ledgrin File", Q(data_->Folders.data.string()), "*.P20");
     if (path.isEmpty()) return;
-    data_->OpenClient(path.toStdString());
+    if (!data_->OpenClient(path.toStdString())) return;
+    if (data_->OpenedCompanyIncomplete()) ShowCompanyScreen();
+    if (data_->OpenedCompanyLacksWageBase()) {
+        // The window names the new client before the screen asks for its wage base; the
+        // command's own update afterwards shows what the screen changed.
+        UpdateMenus();
+        ShowCompanyScreen();
+    }
 }
 
-void TFrmMain::OpenMRUFileClick(int tag) { data_->OpenRecentClient(tag); }
+// The caption and menus follow after the command, as after every command.
+void TFrmMain::OpenMRUFileClick(int tag) {
+    if (data_->OpenRecentClient(tag) && data_->OpenedCompanyIncomplete()) ShowCompanyScreen();
+}
+
+void TFrmMain::ShowCompanyScreen() { TFrmCompany(*data_, shellSettings_, false, this).exec(); }
 
 void TFrmMain::MnuCloseClick() { data_->CloseClient(); }
 

@@ -76,6 +76,7 @@ private:
     void SetCommandEnabled(const QString& name, bool on);
     void RefreshRecentMenu();
     void UpdateMenus();
+    void ShowCompanyScreen();
     void ShowHelp(const QString& page);
     void OpenAddress(const std::string& address);
 
