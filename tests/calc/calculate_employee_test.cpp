@@ -122,7 +122,7 @@ TEST_F(CalculateEmployeeTest, TheTablesAreReadOnceForTheSixPasses) {
     const auto countReads = [](TRecordSet& set, int& count) {
         set.OnAfterRead = [&count, read = set.OnAfterRead](TRecordSet& s) {
             ++count;
-            read(s);
+            if (read) read(s);
         };
     };
     countReads(dm.RSState, stateReads);
@@ -165,7 +165,7 @@ TEST_F(CalculateEmployeeTest, TablesReadBeforehandGiveWhatReadingThemGives) {
         const auto count = [&reads](TRecordSet& set) {
             set.OnAfterRead = [&reads, read = set.OnAfterRead](TRecordSet& s) {
                 ++reads;
-                read(s);
+                if (read) read(s);
             };
         };
         const auto stateRead = dm.RSState.OnAfterRead, cityRead = dm.RSCity.OnAfterRead;

@@ -29,14 +29,8 @@ OtherPeriodsWindow::OtherPeriodsWindow(const TFrmDataModule& dm, OtherPeriods::O
     auto* layout = new QVBoxLayout(this);
 
     auto* lists = new QHBoxLayout;
-    from_ = new QComboBox;
-    from_->setObjectName("CmbFrom");
-    to_ = new QComboBox;
-    to_->setObjectName("CmbTo");
-    for (const std::string& entry : model_.PayDateEntries()) {
-        from_->addItem(QString::fromStdString(entry));
-        to_->addItem(QString::fromStdString(entry));
-    }
+    from_ = NewPayDateList("CmbFrom", model_.PayDateEntries());
+    to_ = NewPayDateList("CmbTo", model_.PayDateEntries());
     lists->addStretch();
     lists->addWidget(new QLabel("From"));
     lists->addWidget(from_);

@@ -2,10 +2,13 @@
 
 #include <QWidget>
 #include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "workflow/prior_periods.h"
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QVBoxLayout;
@@ -34,5 +37,9 @@ private:
     QWidget* blocks_;
     std::map<std::string_view, QLabel*> values_;
 };
+
+// A pay-date list of the prior-period windows, wide enough for its longest entry,
+// "mm/dd/yyyy (65)".
+QComboBox* NewPayDateList(const char* name, const std::vector<std::string>& entries);
 
 }  // namespace ww

@@ -52,10 +52,7 @@ PriorPeriodsWindow::PriorPeriodsWindow(TFrmDataModule& dm, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    payDates_ = new QComboBox;
-    payDates_->setObjectName("CmbPayDate");
-    for (const std::string& entry : model_.PayDateEntries())
-        payDates_->addItem(QString::fromStdString(entry));
+    payDates_ = NewPayDateList("CmbPayDate", model_.PayDateEntries());
     top->addWidget(payDates_);
     const struct {
         const char* name;
