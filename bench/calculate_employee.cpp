@@ -110,6 +110,24 @@ void BM_CalculateEmployee(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateEmployee);
 
+// The same with the state and city tables read once beforehand, as automatic processing does.
+void BM_CalculateEmployeeWithTables(benchmark::State& state) {
+    const fs::path home = MakeHome();
+    {
+        ww::TFrmDataModule dm(ww::PrepareProgramFolders(home));
+        SetUpClient(dm);
+        const ww::TableRecords tables(dm);
+        for (auto _ : state) {
+            ww::CalculateEmployee(dm, tables);
+            benchmark::DoNotOptimize(dm.Employee.NetPay.Cur);
+        }
+        state.SetItemsProcessed(state.iterations());
+        dm.CloseClient();
+    }
+    fs::remove_all(home);
+}
+BENCHMARK(BM_CalculateEmployeeWithTables);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -63,9 +63,9 @@ private:
 
 namespace {
 
-void CalculatePass(TFrmDataModule& dm) {
+void CalculatePass(TFrmDataModule& dm, int birthYear) {
     EmployeeRec& e = dm.Employee;
-    ComputeGrossAndWageBases(e, dm.State, dm.City);
+    ComputeGrossAndWageBases(e, dm.State, dm.City, birthYear);
     ComputeSocialSecurity(e, dm.Federal);
     ComputeFederalTax(e, dm.Federal);
     ComputeMedicare(e, dm.Federal);
@@ -81,10 +81,12 @@ void CalculatePass(TFrmDataModule& dm) {
 
 void CalculateLoaded(TFrmDataModule& dm, const TableLoader& tables) {
     tables.Load(dm);
-    CalculatePass(dm);
+    // The passes change amounts only, never the birth date: its text is read once.
+    const int birthYear = BirthYear(dm.Employee);
+    CalculatePass(dm, birthYear);
     for (int pass = 0; pass < kSettlingPasses; ++pass) {
         ComputeUserFields(dm.Employee);
-        CalculatePass(dm);
+        CalculatePass(dm, birthYear);
     }
 }
 

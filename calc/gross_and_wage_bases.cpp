@@ -21,13 +21,6 @@ constexpr double kSimpleLimit = 13500;
 // Group-term life coverage up to this amount is not income.
 constexpr double kExcludedCoverage = 50000;
 
-// The year of DateOfBirth; 0 when it is not a valid date.
-int BirthYear(const EmployeeRec& e) {
-    int month = 0, day = 0, year = 0;
-    SplitDate(e.DateOfBirth.Str(), month, day, year);
-    return year;
-}
-
 // Monthly cost of 1,000 of coverage at `age` (IRS Uniform Premium table); 0 outside 0..150.
 double MonthlyCostPerThousand(int age) {
     struct Band {
@@ -66,17 +59,24 @@ void SubtractFromAllBases(EmployeeRec& e, double amount) {
 
 }  // namespace
 
-void ComputeGroupTermLife(EmployeeRec& e) {
+// Read from the stored bytes: a date keeps only ASCII digits and '/', so converting the text to
+// UTF-8 first would change nothing.
+int BirthYear(const EmployeeRec& e) {
+    int month = 0, day = 0, year = 0;
+    SplitDate(e.DateOfBirth.Bytes(), month, day, year);
+    return year;
+}
+
+void ComputeGroupTermLife(EmployeeRec& e, int birthYear) {
     if (!e.GTLIAutoCalc) return;
-    const int age = kTaxYear - BirthYear(e);
+    const int age = kTaxYear - birthYear;
     double yearly = (e.GTLIFaceAmt - kExcludedCoverage) / 1000 * MonthlyCostPerThousand(age) * 12;
     yearly = yearly > e.GTLIEmpPmt ? yearly - e.GTLIEmpPmt : 0;
     e.GTLIAmount.Cur = RoundCents(PerPeriod(yearly, PeriodsPerYear(e.PayFrequency)));
 }
 
-void ComputePensionPercentages(EmployeeRec& e) {
-    const int born = BirthYear(e);
-    const int year = born != 0 ? born : kDefaultBirthYear;
+void ComputePensionPercentages(EmployeeRec& e, int birthYear) {
+    const int year = birthYear != 0 ? birthYear : kDefaultBirthYear;
     const double deferralLimit =
         year <= kLastCatchUpBirthYear ? kCatchUpDeferralLimit : kDeferralLimit;
     struct Plan {
@@ -96,6 +96,11 @@ void ComputePensionPercentages(EmployeeRec& e) {
 }
 
 void ComputeGrossAndWageBases(EmployeeRec& e, const StateRec& state, const CityRec& city) {
+    ComputeGrossAndWageBases(e, state, city, BirthYear(e));
+}
+
+void ComputeGrossAndWageBases(EmployeeRec& e, const StateRec& state, const CityRec& city,
+                              int birthYear) {
     e.Wages.Cur = RoundCents(e.RegularRate * e.RegularTime);
     e.OverTimePay.Cur = RoundCents(e.OverTimeRate * e.OverTime);
     e.HolidayPay.Cur = RoundCents(e.RegularRate * e.HolidayTime);
@@ -103,7 +108,7 @@ void ComputeGrossAndWageBases(EmployeeRec& e, const StateRec& state, const CityR
     e.SickPay.Cur = RoundCents(e.RegularRate * e.SickTime);
     e.OtherTimePay.Cur = RoundCents(e.OtherRate * e.OtherTime);
 
-    ComputeGroupTermLife(e);
+    ComputeGroupTermLife(e, birthYear);
 
     // Tips count here whatever IncludeTips says; the totals take them out of gross pay.
     e.GrossWages.Cur = e.Wages.Cur + e.OverTimePay.Cur + e.OtherTimePay.Cur + e.HolidayPay.Cur +
@@ -112,7 +117,7 @@ void ComputeGrossAndWageBases(EmployeeRec& e, const StateRec& state, const CityR
                        e.UserPay3.Cur + e.UserPay4.Cur + e.UserPay5.Cur;
     e.FedEarnings.Cur = e.GrossWages.Cur - e.DepCareBen.Cur + e.GTLIAmount.Cur;
 
-    ComputePensionPercentages(e);
+    ComputePensionPercentages(e, birthYear);
 
     // The qualified plans come off the federal wages; the nonqualified plan is a deduction from
     // pay only, counted in the stored pension total as RecomputeTotals counts it.

@@ -1,7 +1,6 @@
 #include "common/dates.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -16,13 +15,6 @@ using std::chrono::year_month_day;
 constexpr sys_days kFirstDay{std::chrono::year{1} / 1 / 1};
 constexpr sys_days kLastDay{std::chrono::year{9999} / 12 / 31};
 
-std::optional<int> PartValue(std::string_view part) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return {};
-    return value;
-}
-
 std::optional<year_month_day> FromNumbers(int m, int d, int y) {
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) return {};
     const year_month_day ymd{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
@@ -31,21 +23,29 @@ std::optional<year_month_day> FromNumbers(int m, int d, int y) {
     return ymd;
 }
 
+// One pass over the text, without building the kept text: digits make up a number and '/'
+// ends it, everything else is skipped. An empty number stays 0, which no month, day or year
+// is. A number is capped once it passes every valid one, so that a long run of digits cannot
+// wrap around into range.
 std::optional<year_month_day> ParseDate(std::string_view text) {
-    std::string kept;
-    for (char c : text)
-        if (c >= '/' && c <= '9') kept += c;
-    if (kept.size() < 10) return {};
-
-    const std::string_view s = kept;
-    const std::size_t slash1 = s.find('/');
-    const std::size_t slash2 = s.find('/', slash1 + 1);
-    if (slash1 == std::string_view::npos || slash2 == std::string_view::npos) return {};
-    const auto m = PartValue(s.substr(0, slash1));
-    const auto d = PartValue(s.substr(slash1 + 1, slash2 - slash1 - 1));
-    const auto y = PartValue(s.substr(slash2 + 1));  // a third '/' makes this fail
-    if (!m || !d || !y) return {};
-    return FromNumbers(*m, *d, *y);
+    constexpr int kCap = 100000;
+    int numbers[2] = {0, 0};
+    int number = 0;  // the one being read
+    int slashes = 0;
+    std::size_t kept = 0;
+    for (char c : text) {
+        if (c == '/') {
+            if (slashes == 2) return {};  // a fourth number
+            numbers[slashes++] = number;
+            number = 0;
+            ++kept;
+        } else if (c >= '0' && c <= '9') {
+            number = std::min(number * 10 + (c - '0'), kCap);
+            ++kept;
+        }
+    }
+    if (kept < 10 || slashes != 2) return {};
+    return FromNumbers(numbers[0], numbers[1], number);
 }
 
 std::string Format(const year_month_day& ymd) {

@@ -63,6 +63,14 @@ u128 PowerOfTen(int n) {
     return kPowersOfTen.at(static_cast<std::size_t>(n));
 }
 
+// The same powers as doubles, all exact; converting the 128-bit integer costs a library call.
+constexpr auto kDoublePowersOfTen = [] {
+    std::array<double, 23> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
 // |x| = m * 2^-shift, written out with `decimals` decimals: m * 10^decimals * 2^-shift rounded
 // to an integer, an exact half to the even neighbour, as the shortest-form writer rounds.
 std::uint64_t ScaledDigits(std::uint64_t m, int shift, int decimals) {
@@ -71,6 +79,22 @@ std::uint64_t ScaledDigits(std::uint64_t m, int shift, int decimals) {
     const u128 rest = scaled - (whole << shift);
     const u128 half = u128{1} << (shift - 1);
     return static_cast<std::uint64_t>(whole + (rest > half || (rest == half && (whole & 1))));
+}
+
+// The shortcut of RoundTo for v = a * 10^d = scaled * 2^-shift: true with the kept digits of v
+// (whole or whole + 1) when the part below the units decides them alone, false when the 18th
+// digit of a decides or the kept digits reach 2^53 (where they no longer convert to a double
+// exactly). With Int of 64 bits, scaled and the shifts must fit it.
+template <typename Int>
+bool KeptByRest(Int scaled, int shift, std::uint64_t& kept) {
+    const Int whole = scaled >> shift;
+    const Int rest = scaled - (whole << shift);
+    const Int half = Int{1} << (shift - 1);
+    if (whole + 1 >= (Int{1} << 53)) return false;
+    const bool up = rest >= half;
+    if (!up && u128{half - rest} * kTenTo17 <= u128{whole + 1} << shift) return false;
+    kept = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+    return true;
 }
 
 }  // namespace
@@ -87,6 +111,26 @@ double RoundTo(double x, int d) {
     const auto bits = std::bit_cast<std::uint64_t>(a);
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
     const int shift = 1075 - static_cast<int>(bits >> 52);
+
+    // Most values are decided without the 18 digits. Exactly, v = a * 10^d = whole + rest *
+    // 2^-shift, and the result is whole or whole + 1 over 10^d. Cutting a to 18 digits moves v
+    // by at most v * 5e-18, onto a multiple of 10^-k for some k >= 1 (v is below 2^53, so the
+    // 18 digits reach past the d-th decimal), and whole + 0.5 is such a multiple. So a rest of
+    // half or more rounds up however the digits are cut, and a rest more than
+    // (whole + 1) * 1e-17 below half rounds down. Only a rest in between, where the 18th digit
+    // decides, takes the full path. Amounts to cents or mills (m * 10^d below 2^63, shift below
+    // 64) are worked in 64 bits, which is cheaper.
+    {
+        std::uint64_t kept = 0;
+        const bool decided =
+            d <= 3 && shift < 64
+                ? KeptByRest(m * static_cast<std::uint64_t>(PowerOfTen(d)), shift, kept)
+                : KeptByRest(m * PowerOfTen(d), shift, kept);
+        if (decided) {
+            const double result = static_cast<double>(kept) / kDoublePowersOfTen[d];
+            return result == 0 ? 0.0 : std::copysign(result, x);
+        }
+    }
 
     // The 18 significant digits N of a, a = N * 10^-decimals; E = 17 - decimals is the
     // decimal exponent, estimated from the binary one (a is at least 2^(52 - shift), and
@@ -111,7 +155,7 @@ double RoundTo(double x, int d) {
     std::uint64_t kept = n / (power * 10);
     if ((n / power) % 10 >= 5) ++kept;
     if (kept >= (std::uint64_t{1} << 53)) return RoundToByText(x, d);
-    const double result = static_cast<double>(kept) / static_cast<double>(PowerOfTen(d));
+    const double result = static_cast<double>(kept) / kDoublePowersOfTen[d];
     return result == 0 ? 0.0 : std::copysign(result, x);
 }
 

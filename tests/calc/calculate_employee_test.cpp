@@ -211,6 +211,30 @@ TEST_F(CalculateEmployeeTest, UserItemsSettleOnPayOfThePreviousPass) {
     EXPECT_NEAR(e.UserDeduct1.Cur, 0.10 * (e.NetPay.Cur + e.UserDeduct1.Cur), 0.005);
 }
 
+// The birth date sets the group-term life cost by age and the 401(k) limit (26,000 for those
+// born in 1970 or earlier, 19,500 otherwise, an invalid date counting as 1971) in every pass.
+TEST_F(CalculateEmployeeTest, TheBirthDateSetsTheLifeCoverCostAndTheDeferralLimit) {
+    struct Case {
+        const char* born;
+        double lifeCover, plan401k;
+    };
+    const Case cases[] = {
+        {"05/05/1960", 15.23, 44.7615},  // 60: 100 x 0.66 x 12 / 52; 5 % of 895.23
+        {"05/05/1980", 2.31, 20},        // 40: 100 x 0.10 x 12 / 52; up to 19,500
+        {"not a date", 0, 20},           // aged 2020: no cost in the table
+    };
+    for (const Case& c : cases) {
+        EmployeeRec& e = dm.Employee;
+        e.DateOfBirth = c.born;
+        e.GTLIAutoCalc = true;
+        e.GTLIFaceAmt = 150000;
+        e.Plan401k.Ytd = 19480;
+        CalculateEmployee(dm);
+        EXPECT_EQ(e.GTLIAmount.Cur, c.lifeCover) << c.born;
+        EXPECT_NEAR(e.Plan401k.Cur, c.plan401k, 1e-9) << c.born;
+    }
+}
+
 TEST_F(CalculateEmployeeTest, BasesAreNotLoweredTwiceAcrossPasses) {
     dm.Employee.FICAEarnings.Ytd = 137000;
     dm.Employee.FICATax.Ytd = 8494.00;

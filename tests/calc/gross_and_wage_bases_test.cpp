@@ -195,7 +195,7 @@ TEST(GroupTermLife, ImputedIncomeByAge) {
         e.GTLIFaceAmt = c.faceAmount;
         e.GTLIEmpPmt = c.employeePays;
         e.PayFrequency = c.frequency;
-        ComputeGroupTermLife(e);
+        ComputeGroupTermLife(e, BirthYear(e));
         EXPECT_DOUBLE_EQ(e.GTLIAmount.Cur, c.expected) << c.born << " " << c.faceAmount;
     }
 }
@@ -234,7 +234,7 @@ TEST(PensionPercentages, ContributionsWithinTheYearlyLimits) {
             e.FedEarnings.Cur = 2000;
             e.Plan401kPct = e.Plan403bPct = e.Plan457bPct = c.percent;
             (e.*plan).Ytd = c.ytd;
-            ComputePensionPercentages(e);
+            ComputePensionPercentages(e, BirthYear(e));
             EXPECT_DOUBLE_EQ((e.*plan).Cur, c.expected) << c.born << " ytd " << c.ytd;
         }
     }
@@ -249,7 +249,7 @@ TEST(PensionPercentages, SimplePlansHaveTheirOwnLimitAndTypedAmountsStay) {
     e.IRASimplePct = 3;
     e.IRASimple.Ytd = 1000;
     e.Plan401k.Cur = 55;  // typed in manual entry, no percentage
-    ComputePensionPercentages(e);
+    ComputePensionPercentages(e, BirthYear(e));
     EXPECT_DOUBLE_EQ(e.Plan408k6.Cur, 50);
     EXPECT_DOUBLE_EQ(e.IRASimple.Cur, 60);
     EXPECT_EQ(e.Plan401k.Cur, 55);

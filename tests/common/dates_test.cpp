@@ -44,6 +44,21 @@ TEST(IsValidDate, Cases) {
         {"01/15/2020/", false},
         // Three numbers in ten characters, not in the usual widths.
         {"01/1/02020", true},
+        // Leading zeros count for nothing; a long number never wraps around into range.
+        {"0000000001/15/2020", true},
+        {"01/15/00000000002020", true},
+        {"4294967297/15/2020", false},  // 2^32 + 1
+        {"01/4294967311/2020", false},  // 2^32 + 15
+        {"01/15/4294969316", false},    // 2^32 + 2020
+        {"01/15/99999999999999999999", false},
+        // An empty first or last number (the middle one is above).
+        {"/0115/20201", false},
+        {"01150/2020/", false},
+        // Dropped as well: the characters next to '/' and '9' in the code table, bytes above 127.
+        {".01/15/2020.", true},
+        {"01/15:/2020", true},
+        {"01/15\xB9/2020", true},
+        {"01\xB9/15/20\x82", false},  // eight characters are left
     };
     for (const auto& c : cases) EXPECT_EQ(IsValidDate(c.text), c.valid) << '"' << c.text << '"';
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace ww {
 namespace {
@@ -116,6 +118,37 @@ TEST_F(RoundToAgreement, RandomDoublesOfEverySize) {
         const double x = std::pow(10.0, decade(random_));
         Check(x, i % 4);
         Check(-x, decimals(random_));
+    }
+}
+
+TEST_F(RoundToAgreement, DecimalHalvesOfEverySize) {
+    // The double nearest to q.5 x 10^-d, and its neighbours: where the 18th digit decides
+    // between rounding up and down, at every magnitude up to 2^53 kept digits.
+    std::uniform_real_distribution<double> digits(0, 16);
+    for (int d = 0; d <= 6; ++d) {
+        for (int i = 0; i < 20000; ++i) {
+            const auto q = static_cast<std::uint64_t>(std::pow(10.0, digits(random_)));
+            const std::string text = std::to_string(q) + "5e-" + std::to_string(d + 1);
+            double half = 0;
+            std::from_chars(text.data(), text.data() + text.size(), half);
+            CheckAround(half, d);
+        }
+    }
+}
+
+TEST_F(RoundToAgreement, AroundTwoToThe53KeptDigits) {
+    // From 2^53 kept digits on, the digits no longer convert to a double exactly.
+    for (int d = 0; d <= 6; ++d) {
+        const double limit = std::ldexp(1.0, 53) / std::pow(10.0, d);
+        std::uniform_real_distribution<double> near(limit / 2, limit * 4);
+        for (int i = 0; i < 20000; ++i) CheckAround(near(random_), d);
+        double above = limit, below = limit;
+        for (int i = 0; i < 2000; ++i) {
+            CheckAround(above, d);
+            CheckAround(below, d);
+            above = std::nextafter(above, 1e300);
+            below = std::nextafter(below, 0.0);
+        }
     }
 }
 
