@@ -1,7 +1,6 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
-#include <QGuiApplication>
 #include <algorithm>
 #include <map>
 #include <fstream>
@@ -12,7 +11,6 @@
 #include "cli/client_files.h"
 #include "common/errors.h"
 #include "common/message.h"
-#include "platform/report_pdf.h"
 #include "shell/command_states.h"
 #include "shell/reminder.h"
 #include "shell/shared_data.h"
@@ -98,17 +96,6 @@ bool RunPayrollCommand(TFrmDataModule& dm, const std::pair<const std::string, CL
     return true;
 }
 
-// Text drawn into a PDF needs a GUI application for its fonts; the offscreen platform serves
-// without a display. It stays until the program ends.
-void RequireGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "wagewright-cli";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 void PrintState(TFrmDataModule& dm, std::ostream& out) {
     EmployeeActivity activity;
     dm.RSEmployee.RootRec();
@@ -138,8 +125,19 @@ void PrintState(TFrmDataModule& dm, std::ostream& out) {
 
 }  // namespace
 
+bool PdfCommand(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--home") {
+            ++i;
+        } else if (!args[i].starts_with("-")) {
+            return args[i] == "statements";
+        }
+    }
+    return false;
+}
+
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err, bool interactive) {
+           std::ostream& err, bool interactive, const PdfWriter& writePdf) {
     CLI::App app{"Wagewright 2020 payroll, without a window", "wagewright-cli"};
     app.footer(kJsonHelp);
     app.set_version_flag("--version", "Wagewright Version " WW_VERSION);
@@ -236,8 +234,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                 PrintState(dm, out);
             } else if (*cmdStatements) {
                 const bool middleOfPage = AskMiddleOfPage(dm);
-                RequireGuiApplication();
-                WriteReportPdf(BuildStandardReport(dm, middleOfPage), pdf);
+                if (!writePdf) throw WwError("This program writes no PDF; use wagewright-cli-pdf.");
+                writePdf(BuildStandardReport(dm, middleOfPage), pdf);
             } else if (*cmdPeriod) {
                 period.PayPeriodFilter = static_cast<std::uint8_t>(
                     std::find(std::begin(kFrequencies), std::end(kFrequencies), frequency) -

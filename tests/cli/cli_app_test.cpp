@@ -1,4 +1,5 @@
 #include "cli/cli_app.h"
+#include "cli/pdf_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
         args.insert(args.begin(), {"--home", home});
         std::istringstream in;
         std::ostringstream o, e;
-        const int code = RunCli(args, in, o, e, false);
+        const int code = RunCli(args, in, o, e, false, WriteCliPdf);
         out = o.str();
         err = e.str();
         return code;

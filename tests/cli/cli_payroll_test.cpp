@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "cli/pdf_writer.h"
 #include "common/dates.h"
 #include "shell/program_home.h"
 #include "store/data_module.h"
@@ -30,7 +31,7 @@ TEST(CliPayroll, AMonthThroughTheCommandLineMatchesTheCommands) {
         args.insert(args.begin(), {"--home", home, "--yes"});
         std::istringstream in;
         std::ostringstream out, err;
-        const int code = RunCli(args, in, out, err, false);
+        const int code = RunCli(args, in, out, err, false, WriteCliPdf);
         EXPECT_EQ(code, 0) << err.str();
         return err.str();
     };
@@ -109,7 +110,7 @@ TEST(CliPayroll, RefusalsExitWithOneAndChangeNothing) {
         args.insert(args.begin(), {"--home", home});
         std::istringstream in;
         std::ostringstream out, e;
-        const int code = RunCli(args, in, out, e, false);
+        const int code = RunCli(args, in, out, e, false, WriteCliPdf);
         err = e.str();
         return code;
     };

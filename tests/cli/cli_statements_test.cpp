@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "cli/pdf_writer.h"
 #include "shell/program_home.h"
 #include "support/temp_dir.h"
 
@@ -45,7 +46,7 @@ protected:
         args.insert(args.begin(), {"--home", home, "--yes"});
         std::istringstream in;
         std::ostringstream out, e;
-        const int code = RunCli(args, in, out, e, false);
+        const int code = RunCli(args, in, out, e, false, WriteCliPdf);
         err = e.str();
         return code;
     }
@@ -72,6 +73,39 @@ TEST_F(CliStatementsTest, WritesTheStatementsAndTheSummaryAsPdf) {
     EXPECT_EQ(Count(text, std::string(75, '-')), 3) << "one tear line a sheet";
     EXPECT_EQ(Count(text, "Payroll Summary"), 1);
     EXPECT_NE(text.find("Total Employees Processed"), std::string::npos);
+}
+
+// wagewright-cli links no GUI library: it hands the PDF commands, whole, to its companion.
+TEST_F(CliStatementsTest, TheProgramHandsThePdfCommandToItsCompanion) {
+    ASSERT_EQ(Run({"period", "Shop", "--from", "01/05/2020", "--to", "01/11/2020", "--pay-date",
+                   "01/15/2020"}),
+              0)
+        << err;
+    ASSERT_EQ(Run({"process", "Shop"}), 0) << err;
+    const fs::path pdf = dir / "handed.pdf";
+    const std::string program = std::string("'") + WW_CLI_PROGRAM + "' --home '" + home + "' ";
+    EXPECT_EQ(Shell(program + "--yes statements Shop --pdf '" + pdf.string() + "' 2>/dev/null; echo $?"),
+              "0\n");
+    EXPECT_EQ(Count(Shell("pdftotext '" + pdf.string() + "' - 2>/dev/null"), "Earnings Statement"),
+              5);
+    EXPECT_EQ(Shell(program + "state Shop 2>&1 | grep processed"), "processed: yes\n");
+}
+
+TEST(PdfCommandTest, IsTheFirstWordThatIsNotAnOption) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"statements", "Shop", "--pdf", "x.pdf"}, true},
+        {{"--yes", "--home", "statements", "state", "Shop"}, false},
+        {{"--home=h", "--yes", "statements", "Shop"}, true},
+        {{"export", "statements"}, false},
+        {{"process", "Shop"}, false},
+        {{"--help"}, false},
+        {{}, false},
+    };
+    for (const auto& [args, pdf] : cases) {
+        std::string line;
+        for (const std::string& arg : args) line += arg + " ";
+        EXPECT_EQ(PdfCommand(args), pdf) << line;
+    }
 }
 
 TEST_F(CliStatementsTest, RefusesAMissingFileNameOrClient) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace ww {
+
+class ReportDocument;
+
+// The PDF writer of wagewright-cli-pdf: the report output on Qt's offscreen platform when no
+// display is set (drawing text needs a GUI application, which then stays until the program
+// ends).
+void WriteCliPdf(const ReportDocument& document, const std::string& file);
+
+}  // namespace ww
