@@ -435,7 +435,13 @@ void TFrmDataModule::RequireWritable() const {
 }
 
 bool TFrmDataModule::IsSampleClient() const {
-    return !ClientFileName.empty() && Upper(ClientFileName) == Upper(SampleClientName);
+    // Asked before every post: compared in place, without copies.
+    const auto same = [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) ==
+               std::toupper(static_cast<unsigned char>(b));
+    };
+    return !ClientFileName.empty() && ClientFileName.size() == SampleClientName.size() &&
+           std::equal(ClientFileName.begin(), ClientFileName.end(), SampleClientName.begin(), same);
 }
 
 bool TFrmDataModule::CompanyRecordComplete() const {
