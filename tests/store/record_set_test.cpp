@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -664,6 +665,32 @@ TEST_F(RecordSetTest, FailedWritesThrowTheSystemErrorAndChangeNothing) {
         EXPECT_EQ(set.CurrentRecord(), current);
     }
     EXPECT_EQ(ReadBytes(file), Records(Ids(3)));
+}
+
+// A working record given to the set is its buffer: reads fill it and posts write it. An append
+// that fails leaves it as it was; one that succeeds delivers the empty record into it.
+TEST_F(RecordSetTest, RecordMemoryIsTheBufferAndAFailedAppendLeavesItAlone) {
+    OpenWith(3);
+    std::array<std::uint8_t, kSize> memory{};
+    rs.UseRecordMemory(memory.data());
+    EXPECT_EQ(rs.RecordBuffer(), memory.data());
+    rs.SetCurrentRecord(2);
+    rs.GetRec();
+    EXPECT_EQ(std::string(memory.begin(), memory.end()), std::string(kSize, '\x02'));
+    memory.fill(9);
+    rs.PostRec();
+    EXPECT_EQ(ReadBytes(file), Records({1, 9, 3}));
+    rs.NewRec();
+    EXPECT_EQ(std::string(memory.begin(), memory.end()), std::string(kSize, '\0'));
+
+    TRecordSet full;
+    full.FileName = "/dev/full";
+    full.OpenRecSet();
+    ASSERT_TRUE(full.Active());
+    full.UseRecordMemory(memory.data());
+    memory.fill(7);
+    EXPECT_THROW(full.NewRec(), ERecordSetException);
+    EXPECT_EQ(std::string(memory.begin(), memory.end()), std::string(kSize, '\x07'));
 }
 
 TEST_F(RecordSetTest, ShortWriteIsAnErrorAndLeavesOnlyAnUncountedPartialRecord) {
