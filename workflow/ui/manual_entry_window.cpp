@@ -157,7 +157,6 @@ ManualEntryWindow::ManualEntryWindow(TFrmDataModule& dm, const QString& helpFold
     auto* buttons = new QHBoxLayout;
     QPushButton* calculate = Button("BtnCalculate", "&Calculate");
     QPushButton* process = Button("BtnProcess", "P&rocess");
-    // Their screens are not part of the program yet.
     QPushButton* ytd = Button("BtnYTD", "&YTD");
     QPushButton* recurring = Button("BtnRecurring", "Rec&urring");
     QPushButton* employees = Button("BtnEmployees", "E&mployees");
@@ -165,6 +164,8 @@ ManualEntryWindow::ManualEntryWindow(TFrmDataModule& dm, const QString& helpFold
     QPushButton* close = Button("BtnClose", "Clo&se");
     QPushButton* help = Button("BtnHelp", "Help");
     help->setToolTip("Form Help");
+    // E&mployees has no screen to open yet; Pri&or Periods follows the year-to-date pay once
+    // the fields are filled.
     for (QPushButton* b : {employees, prior}) b->setEnabled(false);
     buttons->addStretch();
     for (QPushButton* b : {calculate, process, ytd, recurring, employees, prior, close, help})
