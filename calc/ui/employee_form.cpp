@@ -288,6 +288,10 @@ TFrmEmployee::TFrmEmployee(TFrmDataModule& dm, int scalingPct, QWidget* parent)
     FocusField(this, "LastName");
 }
 
+void TFrmEmployee::FixOnCurrentEmployee() {
+    navigator_->Navigator().SetAutoPerform(false);
+}
+
 // The screen stops following the application's focus and keys before its fields go.
 TFrmEmployee::~TFrmEmployee() {
     qApp->removeEventFilter(this);

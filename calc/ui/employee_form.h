@@ -24,6 +24,9 @@ public:
     // `scalingPct`: the window scaling setting; below 100 the screen shrinks to it.
     TFrmEmployee(TFrmDataModule& dm, int scalingPct, QWidget* parent = nullptr);
     ~TFrmEmployee() override;
+    // The navigator stays on the employee the screen opened on (the screen opened from manual
+    // entry); its buttons and keys do nothing.
+    void FixOnCurrentEmployee();
 
     EmployeeScreen& Model() { return model_; }
     TRSNavigator* Navigator() const { return navigator_; }

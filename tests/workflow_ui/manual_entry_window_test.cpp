@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "calc/ui/employee_form.h"
 #include "controls/dollar_edit.h"
 #include "controls/filter_edit.h"
 #include "controls/rs_navigator.h"
@@ -57,6 +58,10 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
+    static void Click(QWidget& window, const char* button) {
+        QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+    }
+
     static QString Shown(ManualEntryWindow& window, const char* field) {
         return window.findChild<TDollarEdit*>(field)->text();
     }
@@ -70,7 +75,7 @@ TEST_F(ManualEntryWindowTest, AnEditIsComputedAndAnIneligibleEmployeeRefused) {
     EXPECT_TRUE(window.findChild<TDollarEdit*>("NetPay")->isReadOnly());
     EXPECT_TRUE(window.findChild<TDollarEdit*>("OverTime")->isReadOnly()) << "no overtime rate";
     EXPECT_FALSE(window.findChild<QToolButton*>("OverTimeClock")->isEnabled());
-    EXPECT_FALSE(window.findChild<QPushButton*>("BtnEmployees")->isEnabled());
+    EXPECT_TRUE(window.findChild<QPushButton*>("BtnEmployees")->isEnabled());
 
     Type(window, "RegularTime", "50");
     QTest::mouseClick(window.findChild<QPushButton*>("BtnProcess"), Qt::LeftButton);
@@ -98,6 +103,54 @@ TEST_F(ManualEntryWindowTest, AnEditIsComputedAndAnIneligibleEmployeeRefused) {
     EXPECT_DOUBLE_EQ(dm.Employee.NetPay.Cur, 401.75);
     dm.RSCompany.GetRec();
     EXPECT_FALSE(dm.Company.PeriodReady);
+}
+
+TEST_F(ManualEntryWindowTest, EmployeesOpensTheEmployeeScreenFixedOnTheEmployee) {
+    // The employee screen saves only a complete employee.
+    dm.RSEmployee.SetCurrentRecord(2);
+    dm.RSEmployee.GetRec();
+    EmployeeRec& ann = dm.Employee;
+    ann.FirstName = "Ann";
+    ann.LastName = "Lee";
+    ann.Address = "4 Elm Road";
+    ann.City = "Trenton";
+    ann.State = "NJ";
+    ann.ZipCode = "08601";
+    ann.EmployeeNum = 7;
+    ann.PhoneNumber = "609-555-0199";
+    ann.Gender = 'F';
+    ann.SocSecNum = "212-45-6780";
+    ann.Department = "Shipping";
+    ann.Position = "Clerk";
+    ann.DateOfBirth = "07/04/1980";
+    ann.StateName = "NJ";
+    ann.StateIndex = test::kNewJersey;
+    dm.RSEmployee.PostRec();
+    ManualEntryWindow window(dm, QString());
+    ShowActive(window);
+    Type(window, "RegularTime", "40");
+    Click(window, "BtnProcess");
+    ASSERT_EQ(Shown(window, "Wages"), "400.00");
+
+    test::WhenModal<TFrmEmployee>([this](TFrmEmployee* screen) {
+        EXPECT_EQ(screen->windowTitle().toStdString(), "Employee File Maintenance - Ann Lee ");
+        for (int b = nbFirst; b <= nbDelete; ++b)
+            EXPECT_FALSE(screen->Navigator()->Button(static_cast<TNavigationButtons>(b))->isEnabled())
+                << b;
+        QTest::keyClick(screen, Qt::Key_P, Qt::AltModifier);  // Prior Employee: stays
+        auto* rate = screen->findChild<TDollarEdit*>("RegularRate");
+        rate->setFocus();
+        rate->selectAll();
+        QTest::keyClick(rate, Qt::Key_Backspace);
+        QTest::keyClicks(rate, "12");
+        Click(*screen, "BtnClose");
+        EXPECT_FALSE(screen->isVisible()) << (messages.Texts().empty() ? "" : messages.Texts()[0]);
+    });
+    Click(window, "BtnEmployees");
+    EXPECT_EQ(dm.RSEmployee.CurrentRecord(), 2);
+    EXPECT_EQ(Shown(window, "Wages"), "480.00") << "computed again at the new rate";
+    EXPECT_EQ(dm.Employee.RegularRate, 12);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
 }
 
 TEST_F(ManualEntryWindowTest, PayClockTypesHoursAndMinutes) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "calc/ui/employee_form.h"
 #include "common/message.h"
 #include "common/parsers.h"
 #include "controls/dollar_edit.h"
@@ -164,9 +165,8 @@ ManualEntryWindow::ManualEntryWindow(TFrmDataModule& dm, const QString& helpFold
     QPushButton* close = Button("BtnClose", "Clo&se");
     QPushButton* help = Button("BtnHelp", "Help");
     help->setToolTip("Form Help");
-    // E&mployees has no screen to open yet; Pri&or Periods follows the year-to-date pay once
-    // the fields are filled.
-    for (QPushButton* b : {employees, prior}) b->setEnabled(false);
+    // Pri&or Periods follows the year-to-date pay once the fields are filled.
+    prior->setEnabled(false);
     buttons->addStretch();
     for (QPushButton* b : {calculate, process, ytd, recurring, employees, prior, close, help})
         buttons->addWidget(b);
@@ -184,6 +184,16 @@ ManualEntryWindow::ManualEntryWindow(TFrmDataModule& dm, const QString& helpFold
             model_.EditSetup([this, helpFolder] {
                 RecurringEntriesWindow window(dm_, false, helpFolder, this);
                 window.exec();
+            });
+        });
+    });
+    connect(employees, &QPushButton::clicked, this, [this] {
+        Command([this] {
+            model_.EditSetup([this] {
+                // Not scaled, as this window is not.
+                TFrmEmployee screen(dm_, 100, this);
+                screen.FixOnCurrentEmployee();
+                screen.exec();
             });
         });
     });
