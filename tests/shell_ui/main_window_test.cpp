@@ -18,24 +18,15 @@
 #include "shell/ui/printer_setup_dialog.h"
 #include "store/data_module.h"
 #include "support/scripted_messages.h"
+#include "shell_ui_test.h"
 #include "support/temp_dir.h"
 
 namespace ww {
 namespace {
 namespace fs = std::filesystem;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::ShellUiTest {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "shell-ui-test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    ProgramFolders folders = PrepareProgramFolders(dir / "home");
     std::string settingsFile = (dir / "Ledgrin.ini").string();
 
     std::string MakeClient(const std::string& name) {

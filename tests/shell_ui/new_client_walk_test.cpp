@@ -21,6 +21,7 @@
 #include "store/data_module.h"
 #include "support/modal_walk.h"
 #include "support/scripted_messages.h"
+#include "shell_ui_test.h"
 #include "support/temp_dir.h"
 
 namespace ww {
@@ -64,19 +65,7 @@ void ClickClose(QWidget* form) {
     QTest::mouseClick(close, Qt::LeftButton);
 }
 
-class NewClientWalkTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "shell-ui-test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    ProgramFolders folders = PrepareProgramFolders(dir / "home");
-};
+class NewClientWalkTest : public test::ShellUiTest {};
 
 TEST_F(NewClientWalkTest, NewCommandCreatesACompleteCompanyAndOneCheckedEmployee) {
     MemorySettingsStore settings;

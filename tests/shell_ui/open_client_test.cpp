@@ -15,24 +15,14 @@
 #include "store/data_module.h"
 #include "support/modal_walk.h"
 #include "support/scripted_messages.h"
+#include "shell_ui_test.h"
 #include "support/temp_dir.h"
 
 namespace ww {
 namespace {
 
-class OpenClientTest : public ::testing::Test {
+class OpenClientTest : public test::ShellUiTest {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "shell-ui-test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-
-    test::TempDir dir;
-    test::ScriptedMessages messages;
-    ProgramFolders folders = PrepareProgramFolders(dir / "home");
-
     // A New Jersey client whose company record lacks only its four-character ID when not
     // `complete`, with `wageBase` as the NJ unemployment wage base.
     std::string WriteClient(const std::string& name, bool complete, double wageBase) {
