@@ -76,7 +76,8 @@ OpeningScan ScanForConversions(const TRecordSet& employees, int count) {
         std::memcpy(&legacy, bytes.data(), sizeof legacy);
         scan.legacyNumbers = scan.legacyNumbers || legacy != 0;
         if (std::bit_cast<double>(legacy) > 0 || IsScrambled(account)) scan.changed.push_back(n);
-        if (n < count) std::memcpy(&account, bytes.data() + bytes.size() - sizeof account, sizeof account);
+        if (n < count)
+            std::memcpy(&account, bytes.data() + bytes.size() - sizeof account, sizeof account);
     }
     return scan;
 }

@@ -84,8 +84,8 @@ TEST_F(CliStatementsTest, TheProgramHandsThePdfCommandToItsCompanion) {
     ASSERT_EQ(Run({"process", "Shop"}), 0) << err;
     const fs::path pdf = dir / "handed.pdf";
     const std::string program = std::string("'") + WW_CLI_PROGRAM + "' --home '" + home + "' ";
-    EXPECT_EQ(Shell(program + "--yes statements Shop --pdf '" + pdf.string() + "' 2>/dev/null; echo $?"),
-              "0\n");
+    const std::string statements = "--yes statements Shop --pdf '" + pdf.string() + "'";
+    EXPECT_EQ(Shell(program + statements + " 2>/dev/null; echo $?"), "0\n");
     EXPECT_EQ(Count(Shell("pdftotext '" + pdf.string() + "' - 2>/dev/null"), "Earnings Statement"),
               5);
     EXPECT_EQ(Shell(program + "state Shop 2>&1 | grep processed"), "processed: yes\n");

@@ -134,9 +134,10 @@ TEST_F(ManualEntryWindowTest, EmployeesOpensTheEmployeeScreenFixedOnTheEmployee)
 
     test::WhenModal<TFrmEmployee>([this](TFrmEmployee* screen) {
         EXPECT_EQ(screen->windowTitle().toStdString(), "Employee File Maintenance - Ann Lee ");
-        for (int b = nbFirst; b <= nbDelete; ++b)
-            EXPECT_FALSE(screen->Navigator()->Button(static_cast<TNavigationButtons>(b))->isEnabled())
-                << b;
+        for (int b = nbFirst; b <= nbDelete; ++b) {
+            const auto button = static_cast<TNavigationButtons>(b);
+            EXPECT_FALSE(screen->Navigator()->Button(button)->isEnabled()) << b;
+        }
         QTest::keyClick(screen, Qt::Key_P, Qt::AltModifier);  // Prior Employee: stays
         auto* rate = screen->findChild<TDollarEdit*>("RegularRate");
         rate->setFocus();
