@@ -75,6 +75,7 @@ void SetUpClient(ww::TFrmDataModule& dm) {
     ww::EmployeeRec& e = dm.Employee;
     e.PayFrequency = 2;
     e.StateIndex = kNewJersey;
+    e.CityName.Set("NWK");
     e.CityIndex = dm.RSCity.CurrentRecord();
     e.DateOfBirth = "04/12/1968";
     e.RegularRate = 27.5;

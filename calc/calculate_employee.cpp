@@ -1,6 +1,8 @@
 #include "calc/calculate_employee.h"
 
+#include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "calc/federal_tax.h"
 #include "calc/gross_and_wage_bases.h"
@@ -9,6 +11,7 @@
 #include "calc/totals.h"
 #include "calc/user_fields.h"
 #include "calc/wage_base_taxes.h"
+#include "calc/work_city.h"
 
 namespace ww {
 namespace {
@@ -39,10 +42,23 @@ public:
 
     void Load(TFrmDataModule& dm) const {
         Load(dm.RSState, dm.Employee.StateIndex, dm.State, tables_ ? &tables_->states_ : nullptr);
+        // The index is corrected in the working employee, so the caller's save keeps it.
+        if (dm.RSCity.Active()) dm.Employee.CityIndex = WorkCity(dm);
         Load(dm.RSCity, dm.Employee.CityIndex, dm.City, tables_ ? &tables_->cities_ : nullptr);
     }
 
 private:
+    int WorkCity(const TFrmDataModule& dm) const {
+        const TRecordSet& set = dm.RSCity;
+        return WorkCityIndex(dm.Employee, set.LastRecord(), [&](int n) {
+            if (tables_ && static_cast<std::size_t>(n) <= tables_->cities_.size())
+                return std::string(tables_->cities_[n - 1].CityName.Bytes());
+            ShortString<6> name;
+            set.ReadPart(n, offsetof(CityRec, CityName), &name, sizeof name);
+            return std::string(name.Bytes());
+        });
+    }
+
     template <typename Rec>
     static void Load(TRecordSet& set, int number, Rec& rec, const std::vector<Rec>* read) {
         if (!set.Active() || number < 1 || number > set.LastRecord()) {

@@ -27,7 +27,9 @@ private:
 // employee's and the employer's state unemployment and disability, and the totals.
 // The employee's work state and city are read from their table files once, before the first
 // pass, into the working state and city records; a StateIndex or CityIndex that names no
-// record gives an all-zero table. Only the employee's Cur column is written; the caller saves.
+// record gives an all-zero table. The city is found by the employee's city name where the
+// record at CityIndex no longer carries it (WorkCityIndex), and CityIndex follows. Only the
+// employee's Cur column and CityIndex are written; the caller saves.
 void CalculateEmployee(TFrmDataModule& dm);
 void CalculateEmployee(TFrmDataModule& dm, const TableRecords& tables);
 

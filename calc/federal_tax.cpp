@@ -19,7 +19,7 @@ struct WithholdingTable {
 
 WithholdingTable TableOf(const EmployeeRec& e, const FederalRec& f) {
     if (e.Married) return {f.MWagesOver, f.MWagesNotOver, f.MTaxAmount, f.MTaxRate};
-    if (e.HeadOfHousehold) return {f.HOHWagesOver, f.HOHWagesNotOver, f.HOHTaxAmount, f.HOHTaxRate};
+    if (e.HeadOfHousehold && HasHeadOfHouseholdStatus(e)) return {f.HOHWagesOver, f.HOHWagesNotOver, f.HOHTaxAmount, f.HOHTaxRate};
     return {f.SWagesOver, f.SWagesNotOver, f.STaxAmount, f.STaxRate};
 }
 
@@ -36,6 +36,10 @@ double YearlyTax(const WithholdingTable& t, double wage) {
 }
 
 }  // namespace
+
+bool HasHeadOfHouseholdStatus(const EmployeeRec& e) {
+    return e.FW4Process;
+}
 
 void ComputeFederalTax(EmployeeRec& e, const FederalRec& f) {
     if (e.FedExempt) e.FedEarnings.Cur = 0;

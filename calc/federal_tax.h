@@ -10,4 +10,8 @@ namespace ww {
 // allowances. FedEarnings.Cur becomes 0 for an employee exempt from federal income tax.
 void ComputeFederalTax(EmployeeRec& employee, const FederalRec& federal);
 
+// Whether the employee's Form W-4 knows head of household: only the 2020 form does. An older
+// form is withheld by the single or the married schedule, whatever HeadOfHousehold says.
+bool HasHeadOfHouseholdStatus(const EmployeeRec& employee);
+
 }  // namespace ww

@@ -92,7 +92,8 @@ void ComputePensionPercentages(EmployeeRec& e, int birthYear) {
     for (const Plan& plan : plans)
         if (plan.percent > 0)
             plan.amount.Cur =
-                LimitToMaximum(plan.limit, plan.amount.Ytd, e.FedEarnings.Cur * plan.percent / 100);
+                LimitToMaximum(plan.limit, plan.amount.Ytd,
+                               RoundCents(e.FedEarnings.Cur * plan.percent / 100));
 }
 
 void ComputeGrossAndWageBases(EmployeeRec& e, const StateRec& state, const CityRec& city) {
@@ -134,7 +135,9 @@ void ComputeGrossAndWageBases(EmployeeRec& e, const StateRec& state, const CityR
     e.FICAEarnings.Cur =
         e.GrossWages.Cur - e.DepCareBen.Cur - e.CafePlan.Cur + e.TPSPTaxable.Cur + e.GTLIAmount.Cur;
     e.MedEarnings.Cur = e.FICAEarnings.Cur;
-    e.FUTAEarnings.Cur = e.FedEarnings.Cur - e.FringeBen.Cur - e.GTLIAmount.Cur;
+    // FUTA wages (IRC 3306) keep elective deferrals and taxable fringe benefits; section 125
+    // amounts, dependent care and group-term life cost are not FUTA wages.
+    e.FUTAEarnings.Cur = e.FICAEarnings.Cur - e.GTLIAmount.Cur;
     const double stateWages = e.GrossWages.Cur - e.DepCareBen.Cur;
     e.UnempEarning.Cur = stateWages;
     e.UICompWages.Cur = stateWages;

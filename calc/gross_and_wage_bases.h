@@ -23,9 +23,9 @@ void ComputeGrossAndWageBases(EmployeeRec& employee, const StateRec& state, cons
 // employee pays for it.
 void ComputeGroupTermLife(EmployeeRec& employee, int birthYear);
 
-// Each retirement plan with a percentage gets that percentage of FedEarnings.Cur, limited to
-// the plan's yearly maximum (higher for those born in 1970 or earlier; a `birthYear` of 0 counts
-// as 1971); a plan without one keeps its current amount.
+// Each retirement plan with a percentage gets that percentage of FedEarnings.Cur, rounded to
+// cents and limited to the plan's yearly maximum (higher for those born in 1970 or earlier; a
+// `birthYear` of 0 counts as 1971); a plan without one keeps its current amount.
 void ComputePensionPercentages(EmployeeRec& employee, int birthYear);
 
 }  // namespace ww

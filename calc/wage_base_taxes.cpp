@@ -8,17 +8,15 @@
 namespace ww {
 namespace {
 
-// New Jersey's fixed maximum yearly employee contributions.
-constexpr double kNewJerseyUnempMaxTax = 150.03;
-constexpr double kNewJerseyDisbMaxTax = 566.58;
-
 struct CappedTax {
     double tax;       // rounded to cents
     bool reachesMax;  // the year's wages reach the maximum wage: a true-up applies
 };
 
 // Lowers base.Cur to the part of the year under `maxWage` and taxes it at `ratePct`. Nothing
-// when the base is 0 (or made 0 by `exempt`): the step then ends with no tax.
+// when the base is 0 (or made 0 by `exempt`): the step then ends with no tax. A rate or a
+// maximum wage of 0 (a state without the tax, a private plan, a table not filled in) is no tax
+// at all, so there is nothing to true up.
 std::optional<CappedTax> TaxUnderWageBase(PeriodTotals& base, bool exempt, double maxWage,
                                           double ratePct) {
     if (exempt) base.Cur = 0;
@@ -26,7 +24,8 @@ std::optional<CappedTax> TaxUnderWageBase(PeriodTotals& base, bool exempt, doubl
     const double year = base.Cur + base.Ytd;
     const double excess = year > maxWage ? year - maxWage : 0;
     base.Cur = excess < base.Cur ? base.Cur - excess : 0;
-    return CappedTax{RoundCents(base.Cur * ratePct / 100), year >= maxWage};
+    const bool taxed = ratePct != 0 && maxWage > 0;
+    return CappedTax{RoundCents(base.Cur * ratePct / 100), taxed && year >= maxWage};
 }
 
 // The tax that brings the year to exactly `maxTax` once the wages reach the maximum, whatever
@@ -37,19 +36,12 @@ double TrueUp(const CappedTax& capped, double taxYtd, double maxTax) {
     return RoundCents(capped.tax + (maxTax - (capped.tax + taxYtd)));
 }
 
-// An employee contribution to the work state, trued up to rate x base (or New Jersey's fixed
-// maximum).
-void ComputeEmployeeStateTax(EmployeeRec& e, PeriodTotals& base, PeriodTotals& tax, bool exempt,
-                             double ratePct, double maxWage, double newJerseyMaxTax) {
+// An employee contribution to the work state, trued up to the year's maximum, rate x base
+// rounded to cents.
+void ComputeEmployeeStateTax(PeriodTotals& base, PeriodTotals& tax, bool exempt, double ratePct,
+                             double maxWage) {
     const auto capped = TaxUnderWageBase(base, exempt, maxWage, ratePct);
-    if (!capped) {
-        tax.Cur = 0;
-        return;
-    }
-    static const int newJersey = StateIndexOf("NJ") + 1;
-    const double maxTax =
-        e.StateIndex == newJersey ? newJerseyMaxTax : RoundCents(ratePct / 100 * maxWage);
-    tax.Cur = TrueUp(*capped, tax.Ytd, maxTax);
+    tax.Cur = capped ? TrueUp(*capped, tax.Ytd, RoundCents(ratePct / 100 * maxWage)) : 0;
 }
 
 // An employer tax at the company's own state's rate and base; none when the company's state
@@ -110,13 +102,13 @@ void ComputeFUTA(EmployeeRec& e, const FederalRec& f) {
 }
 
 void ComputeStateUnemployment(EmployeeRec& e, const StateRec& s) {
-    ComputeEmployeeStateTax(e, e.UnempEarning, e.UnempTax, e.UnempExempt, s.UnempTaxRate,
-                            s.UnempMaxWage, kNewJerseyUnempMaxTax);
+    ComputeEmployeeStateTax(e.UnempEarning, e.UnempTax, e.UnempExempt, s.UnempTaxRate,
+                            s.UnempMaxWage);
 }
 
 void ComputeStateDisability(EmployeeRec& e, const StateRec& s) {
-    ComputeEmployeeStateTax(e, e.DisbEarnings, e.DisbTax, e.DisbExempt, s.DisbTaxRate,
-                            s.DisbMaxWage, kNewJerseyDisbMaxTax);
+    ComputeEmployeeStateTax(e.DisbEarnings, e.DisbTax, e.DisbExempt, s.DisbTaxRate,
+                            s.DisbMaxWage);
 }
 
 void ComputeEmployerUnemployment(EmployeeRec& e, const CompanyRec& c) {

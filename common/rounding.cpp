@@ -8,14 +8,23 @@
 #include <string>
 
 namespace ww {
+namespace {
+
+// Significant digits an amount is judged on: enough for every amount a payroll holds to the
+// mill, few enough that a product such as 1,270.00 x 1.45 % (18.414999999999998 as a double)
+// reads as the exact half cent it stands for.
+constexpr int kDigits = 15;
+
+}  // namespace
 
 double RoundToByText(double x, int d) {
     if (!std::isfinite(x)) return 0;
     if (d < 0) d = 0;
 
-    // "-D.DDDDDDDDDDDDDDDDDe+XX": 18 significant digits, independent of the locale.
+    // "-D.DDDDDDDDDDDDDDe+XX": 15 significant digits, independent of the locale.
     char buf[40];
-    const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 17);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, kDigits - 1);
     const std::string text(buf, written.ptr);
     const bool negative = text[0] == '-';
     const std::size_t first = negative ? 1 : 0;
@@ -23,7 +32,7 @@ double RoundToByText(double x, int d) {
     const int exponent = std::stoi(text.substr(e + 1));
 
     // The digits with a leading '0' so that a carry out of the first digit has room:
-    // 0.125 -> "0125000000000000000".
+    // 0.125 -> "0125000000000000".
     std::string digits = "0" + text.substr(first, 1) + text.substr(first + 2, e - first - 2);
     const int intDigits = exponent + 2;  // digits before the decimal point, the added '0' included
     const int keep = intDigits + d;
@@ -49,7 +58,7 @@ namespace {
 
 using u128 = unsigned __int128;
 
-constexpr std::uint64_t kTenTo17 = 100000000000000000ull;
+constexpr std::uint64_t kTenTo14 = 100000000000000ull;
 
 // 10^0 to 10^22: every power the integer path needs.
 constexpr auto kPowersOfTen = [] {
@@ -82,17 +91,17 @@ std::uint64_t ScaledDigits(std::uint64_t m, int shift, int decimals) {
 }
 
 // The shortcut of RoundTo for v = a * 10^d = scaled * 2^-shift: true with the kept digits of v
-// (whole or whole + 1) when the part below the units decides them alone, false when the 18th
-// digit of a decides or the kept digits reach 2^53 (where they no longer convert to a double
-// exactly). With Int of 64 bits, scaled and the shifts must fit it.
+// (whole or whole + 1) when the part below the units decides them alone, false when the 15th
+// digit of a decides or v reaches 10^14 (where whole + 0.5 no longer has 15 digits). With Int
+// of 64 bits, scaled and the shifts must fit it.
 template <typename Int>
 bool KeptByRest(Int scaled, int shift, std::uint64_t& kept) {
     const Int whole = scaled >> shift;
     const Int rest = scaled - (whole << shift);
     const Int half = Int{1} << (shift - 1);
-    if (whole + 1 >= (Int{1} << 53)) return false;
+    if (whole + 1 >= Int{kTenTo14}) return false;
     const bool up = rest >= half;
-    if (!up && u128{half - rest} * kTenTo17 <= u128{whole + 1} << shift) return false;
+    if (!up && u128{half - rest} * kTenTo14 <= u128{whole + 1} << shift) return false;
     kept = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
     return true;
 }
@@ -100,7 +109,7 @@ bool KeptByRest(Int scaled, int shift, std::uint64_t& kept) {
 }  // namespace
 
 // The same rounding in integer arithmetic, for 1e-4 <= |x| < 1e15 and 0 <= d <= 15, where the
-// 18 digits of x and the kept digits fit 64 bits: the text path's result bit for bit, which
+// 15 digits of x and the kept digits fit 64 bits: the text path's result bit for bit, which
 // the rounding tests check over millions of values.
 double RoundTo(double x, int d) {
     if (d < 0) d = 0;
@@ -112,12 +121,12 @@ double RoundTo(double x, int d) {
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
     const int shift = 1075 - static_cast<int>(bits >> 52);
 
-    // Most values are decided without the 18 digits. Exactly, v = a * 10^d = whole + rest *
-    // 2^-shift, and the result is whole or whole + 1 over 10^d. Cutting a to 18 digits moves v
-    // by at most v * 5e-18, onto a multiple of 10^-k for some k >= 1 (v is below 2^53, so the
-    // 18 digits reach past the d-th decimal), and whole + 0.5 is such a multiple. So a rest of
+    // Most values are decided without the 15 digits. Exactly, v = a * 10^d = whole + rest *
+    // 2^-shift, and the result is whole or whole + 1 over 10^d. Cutting a to 15 digits moves v
+    // by at most v * 5e-15, onto a multiple of 10^-k for some k >= 1 (v is below 10^14, so the
+    // 15 digits reach past the d-th decimal), and whole + 0.5 is such a multiple. So a rest of
     // half or more rounds up however the digits are cut, and a rest more than
-    // (whole + 1) * 1e-17 below half rounds down. Only a rest in between, where the 18th digit
+    // (whole + 1) * 1e-14 below half rounds down. Only a rest in between, where the 15th digit
     // decides, takes the full path. Amounts to cents or mills (m * 10^d below 2^63, shift below
     // 64) are worked in 64 bits, which is cheaper.
     {
@@ -132,25 +141,25 @@ double RoundTo(double x, int d) {
         }
     }
 
-    // The 18 significant digits N of a, a = N * 10^-decimals; E = 17 - decimals is the
+    // The 15 significant digits N of a, a = N * 10^-decimals; E = 14 - decimals is the
     // decimal exponent, estimated from the binary one (a is at least 2^(52 - shift), and
-    // 1233 / 4096 is just below log10(2)) and corrected when N has 17 or 19 digits.
+    // 1233 / 4096 is just below log10(2)) and corrected when N has 14 or 16 digits.
     int exponent = ((52 - shift) * 1233) >> 12;
     std::uint64_t n = 0;
     for (;;) {
-        n = ScaledDigits(m, shift, 17 - exponent);
-        if (n < kTenTo17) {
+        n = ScaledDigits(m, shift, kDigits - 1 - exponent);
+        if (n < kTenTo14) {
             --exponent;
-        } else if (n >= 10 * kTenTo17) {
+        } else if (n >= 10 * kTenTo14) {
             ++exponent;
         } else {
             break;
         }
     }
-    const int decimals = 17 - exponent;
+    const int decimals = kDigits - 1 - exponent;
     if (decimals <= d) return x;  // nothing to cut off
     const int cut = decimals - d;
-    if (cut > 18) return 0;  // below half a unit of the last kept decimal
+    if (cut > kDigits) return 0;  // below half a unit of the last kept decimal
     const auto power = static_cast<std::uint64_t>(PowerOfTen(cut - 1));
     std::uint64_t kept = n / (power * 10);
     if ((n / power) % 10 >= 5) ++kept;

@@ -5,10 +5,12 @@
 namespace ww {
 
 // Rounds x to d decimals the way an amount is written out and read back: the decimal expansion
-// of the double to 18 significant digits is cut after d decimals, the next digit decides and a
-// half goes away from zero (0.125 -> 0.13, while 2.675, stored as 2.67499999..., -> 2.67).
+// of the double to 15 significant digits is cut after d decimals, the next digit decides and a
+// half goes away from zero. Fifteen digits hold every amount of a payroll exactly and drop the
+// binary noise of a computation, so an amount whose exact decimal value ends in a half rounds
+// up: 0.125 -> 0.13, 2.675 (stored as 2.67499999...) -> 2.68, 1,270.00 x 1.45 % -> 18.42.
 // The result is the double nearest to the rounded text. NaN and infinities give 0. Values of
-// 1e17 and above have no decimals in 18 digits and come back unchanged.
+// 1e15 and above have no decimals in 15 digits and come back unchanged.
 double RoundTo(double x, int d);
 
 // The same rounding done literally through the text, which RoundTo follows bit for bit; RoundTo

@@ -294,7 +294,7 @@ void TFrmDataModule::WireEmployeeSet() {
 void TFrmDataModule::WireTableSets() {
     BindWorkingCopy(RSState, State);
     RSState.OnCreateFile = [this](TRecordSet& set) {
-        NewStateDefaults(State, 1);
+        FirstStateDefaults(State);
         set.PostRec();
         for (int index = 2; index <= kStateCount; ++index) {
             set.NewRec();
@@ -302,11 +302,12 @@ void TFrmDataModule::WireTableSets() {
             set.PostRec();
         }
     };
-    // Record 1 is rewritten on every open with its fixed values.
+    // Record 1 keeps its fixed code and index on every open; its rates and bases are the
+    // user's.
     RSState.OnAfterOpen = [this](TRecordSet& set) {
         set.SetCurrentRecord(1);
-        FirstStateDefaults(State);
-        set.PostRec();
+        set.GetRec();
+        if (KeepFirstStateIdentity(State)) set.PostRec();
     };
 
     BindWorkingCopy(RSCity, City);

@@ -9,9 +9,16 @@ namespace ww {
 
 void FirstStateDefaults(StateRec& state) {
     state = StateRec{};
-    state.StateCode.SetBytes("AK");
+    KeepFirstStateIdentity(state);
     state.UnempMaxWage = 34100;
     state.DisbMaxWage = 31300;
+}
+
+bool KeepFirstStateIdentity(StateRec& state) {
+    if (state.StateCode.Bytes() == "AK" && state.StateIndex == 0) return false;
+    state.StateCode.SetBytes("AK");
+    state.StateIndex = 0;
+    return true;
 }
 
 void NewStateDefaults(StateRec& state, int stateIndex) {

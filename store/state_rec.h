@@ -52,9 +52,13 @@ struct StateRec {
     std::uint8_t pad_918[2];
 };
 
-// Record 1 as it is rewritten on every open of the state file: "AK" with its unemployment and
-// disability wage bases, zero elsewhere (StateIndex included).
+// Record 1 of a new state file: "AK" with its unemployment and disability wage bases, zero
+// elsewhere (StateIndex included).
 void FirstStateDefaults(StateRec& state);
+
+// Puts record 1's fixed code "AK" and StateIndex 0 back where they were changed, keeping the
+// rates and bases; true when it changed something.
+bool KeepFirstStateIdentity(StateRec& state);
 
 // A record of a newly built state file: its code and StateIndex 1..54, zero elsewhere.
 void NewStateDefaults(StateRec& state, int stateIndex);

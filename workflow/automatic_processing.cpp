@@ -8,6 +8,7 @@
 #include "workflow/column_reset.h"
 #include "workflow/eligibility.h"
 #include "workflow/employee_walk.h"
+#include "workflow/processing_notices.h"
 
 namespace ww {
 
@@ -36,6 +37,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
     CompanyRec& c = dm.Company;
     int found = 0;
     EmployeeActivity activity;
+    ProcessingNotices notices;
     {
         BusyScope busy;
         if (c.StartChkNum > 0) c.LastChkNum = c.StartChkNum - 1;
@@ -51,12 +53,14 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
             if (e.OverTime == 0) e.OverTime = StandardHours(e.StdOverTime, e.PayFrequency);
             CalculateEmployee(dm, tables);
             activity.Add(e);
+            notices.Add(e);
             return true;
         });
         if (activity.processed) c.PeriodReady = false;
         dm.RSCompany.PostRec();
     }
     if (found == 0) ShowError("Unable to find any valid employees for processing");
+    notices.Show();
     return true;
 }
 

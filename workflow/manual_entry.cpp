@@ -12,6 +12,7 @@
 #include "store/payroll_state.h"
 #include "workflow/eligibility.h"
 #include "workflow/employee_walk.h"
+#include "workflow/processing_notices.h"
 
 namespace ww {
 namespace {
@@ -244,6 +245,9 @@ void ManualEntry::Process() {
     const double noted = dm_.Employee.GrossWages.Cur;
     RecalculateEmployee(dm_);
     reprocess_ = false;
+    ProcessingNotices notices;
+    notices.Add(dm_.Employee);
+    notices.Show();
     if (noted == 0 && dm_.Employee.GrossWages.Cur > 0) OfferCheckRenumbering();
 }
 

@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "calc/federal_tax.h"
 #include "calc/remembered_list.h"
+#include "calc/work_city.h"
 #include "calc/ui/screen_fields.h"
 #include "common/parsers.h"
+#include "common/win1252.h"
 #include "controls/date_edit.h"
 #include "controls/dollar_edit.h"
 #include "controls/filter_edit.h"
@@ -207,14 +210,20 @@ void EmployeeNumber(bool store, QWidget* form, std::int32_t& value) {
         field->setText(value == 0 ? QString() : QString::number(value));
 }
 
-// The work state and its StateIndex; the work city by its CityIndex in the city list.
+// The work state and its StateIndex; the work city in the city list, found as the
+// calculation finds it (by name where the city file has moved it).
 void WorkPlace(bool store, QWidget* form, EmployeeRec& e) {
     auto* state = form->findChild<TStateEdit*>("StateName");
     auto* city = form->findChild<QComboBox*>("CityName");
     if (!store) {
         state->SetCode(Q(e.StateName.Str()));
-        city->setCurrentIndex(e.CityIndex >= 1 && e.CityIndex <= city->count() ? e.CityIndex - 1
-                                                                                : -1);
+        // A city the list no longer holds shows no city, and the employee keeps it.
+        EmployeeRec found = e;
+        found.CityIndex = WorkCityIndex(e, city->count(), [city](int n) {
+            return Utf8ToWin1252(S(city->itemText(n - 1)));
+        });
+        const bool shown = found.CityIndex >= 1 && found.CityIndex <= city->count();
+        city->setCurrentIndex(shown && !LacksWorkCity(found) ? found.CityIndex - 1 : -1);
         return;
     }
     const std::string code = S(state->Code());
@@ -428,6 +437,8 @@ void ShowEmployeeFields(QWidget* form, const EmployeeRec& e) {
     EmployeeRec copy = e;
     Move(false, form, copy);
     UpdateDirectDeposit(form);
+    // An older Form W-4 has no head of household status.
+    form->findChild<QCheckBox*>("HeadOfHousehold")->setEnabled(HasHeadOfHouseholdStatus(e));
 }
 
 void StoreEmployeeFields(QWidget* form, EmployeeRec& e) {

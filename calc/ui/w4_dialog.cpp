@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "calc/employee_checks.h"
+#include "calc/federal_tax.h"
 #include "calc/ui/screen_fields.h"
 #include "common/message.h"
 #include "common/parsers.h"
@@ -184,12 +185,25 @@ TFrmW4::TFrmW4(const EmployeeRec& employee, QWidget* parent)
                             findChild<TCheckBoxEdit*>(other)->SetChecked(false);
                 });
     }
+    // Head of household is a status of the 2020 form only; an older form falls back to single.
+    connect(findChild<TCheckBoxEdit*>("FW4Process"), &QLineEdit::textChanged, this,
+            [this] { FollowFormYear(); });
     connect(processButton, &QPushButton::clicked, this, &TFrmW4::accept);
     connect(cancel, &QPushButton::clicked, this, &TFrmW4::reject);
     connect(qApp, &QApplication::focusChanged, this, &TFrmW4::Highlight);
 
     ShowFields();
+    FollowFormYear();
     FocusField(this, "FirstName");
+}
+
+void TFrmW4::FollowFormYear() {
+    EmployeeRec form{};
+    form.FW4Process = findChild<TCheckBoxEdit*>("FW4Process")->Checked();
+    auto* headOfHousehold = findChild<TCheckBoxEdit*>("HeadOfHousehold");
+    const bool offered = HasHeadOfHouseholdStatus(form);
+    if (!offered && headOfHousehold->Checked()) findChild<TCheckBoxEdit*>("Single")->SetChecked(true);
+    headOfHousehold->setEnabled(offered);
 }
 
 // The dialog stops following the application's focus before its fields go.

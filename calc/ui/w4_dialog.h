@@ -30,6 +30,7 @@ private:
     void ShowFields();
     void StoreFields();
     void UpdateBox3();
+    void FollowFormYear();
     void Highlight(QWidget* old, QWidget* now);
 
     EmployeeRec employee_;

@@ -5,6 +5,7 @@
 
 #include "calc/calculate_employee.h"
 #include "calc/user_fields.h"
+#include "calc/work_city.h"
 #include "calc_fixture.h"
 #include "support/flat_federal_tables.h"
 
@@ -55,6 +56,7 @@ protected:
         // and 10.00 to the nonqualified plan every period.
         EmployeeRec& e = dm.Employee;
         e.StateIndex = kNewJersey;
+        e.CityName.Set("NWK");
         e.CityIndex = cityIndex;
         e.DateOfBirth = "05/05/1980";
         e.RegularRate = 20;
@@ -80,7 +82,7 @@ TEST_F(CalculateEmployeeTest, WholePeriodOfOneEmployee) {
     EXPECT_EQ(e.FICATax.Cur, 54.56);
     EXPECT_EQ(e.FederalTax.Cur, 84.00);  // 43,472 x 10 % / 52 = 83.60
     EXPECT_EQ(e.MedicareTax.Cur, 12.76);
-    EXPECT_EQ(e.FUTALib.Cur, 5.02);
+    EXPECT_EQ(e.FUTALib.Cur, 5.28) << "the 401(k) deferral and the tips are FUTA wages";
     EXPECT_EQ(e.StateTax.Cur, 8.80);
     EXPECT_EQ(e.CityTax.Cur, 8.80);
     EXPECT_EQ(e.UnempTax.Cur, 4.40);
@@ -92,9 +94,53 @@ TEST_F(CalculateEmployeeTest, WholePeriodOfOneEmployee) {
     EXPECT_DOUBLE_EQ(e.GrossWages.Cur, 820.00) << "without the tips";
     EXPECT_DOUBLE_EQ(e.TotalDeduct.Cur, 254.52);
     EXPECT_DOUBLE_EQ(e.NetPay.Cur, 565.48);
-    EXPECT_DOUBLE_EQ(e.TotalLib.Cur, 103.14);
+    EXPECT_DOUBLE_EQ(e.TotalLib.Cur, 103.40);
     EXPECT_EQ(dm.State.StateCode.Str(), "NJ") << "the work state stays loaded";
     EXPECT_EQ(dm.City.CityName.Str(), "NWK");
+}
+
+// Deleting a city moves the later cities of the shared file down one record; an employee
+// whose city moved is found by name, one whose city is gone pays no city tax.
+TEST_F(CalculateEmployeeTest, AMovedCityIsFoundByNameAndADeletedOneIsNotTaxed) {
+    CityRec trenton{};
+    trenton.CityName.Set("TRN");
+    FlatOnePercent(trenton);
+    trenton.S_TaxRate(1) = 2;
+    const int trentonIndex = AddCity(trenton);
+    dm.RSCity.SetCurrentRecord(cityIndex);
+    messages.Answer(MsgResult::OK);
+    dm.RSCity.DeleteRec();  // Newark goes; Trenton moves down to its record
+    ASSERT_EQ(dm.RSCity.LastRecord(), trentonIndex - 1);
+
+    const struct {
+        const char* name;
+        int index;
+        int expectedIndex;
+        double expectedTax;
+        bool lacksCity;
+    } cases[] = {
+        {"TRN", trentonIndex, trentonIndex - 1, 17.60, false},  // 880.00 at 2 %
+        {"trn ", trentonIndex - 1, trentonIndex - 1, 17.60, false},
+        {"NWK", cityIndex, 1, 0, true},  // the record there is Trenton's now
+        {"NONE", 1, 1, 0, false},
+        {"", trentonIndex - 1, trentonIndex - 1, 17.60, false},  // no name: the index holds
+    };
+    const EmployeeRec start = dm.Employee;
+    for (const auto& c : cases) {
+        for (const bool readBeforehand : {false, true}) {
+            dm.Employee = start;
+            dm.Employee.CityName.Set(c.name);
+            dm.Employee.CityIndex = c.index;
+            dm.Employee.CityAddTax = c.lacksCity ? 5 : 0;
+            if (readBeforehand)
+                CalculateEmployee(dm, TableRecords(dm));
+            else
+                CalculateEmployee(dm);
+            EXPECT_EQ(dm.Employee.CityIndex, c.expectedIndex) << c.name;
+            EXPECT_EQ(dm.Employee.CityTax.Cur, c.expectedTax) << c.name;
+            EXPECT_EQ(LacksWorkCity(dm.Employee), c.lacksCity) << c.name;
+        }
+    }
 }
 
 TEST_F(CalculateEmployeeTest, TipsCountInGrossPayWhenTheCompanySaysSo) {
@@ -219,9 +265,9 @@ TEST_F(CalculateEmployeeTest, TheBirthDateSetsTheLifeCoverCostAndTheDeferralLimi
         double lifeCover, plan401k;
     };
     const Case cases[] = {
-        {"05/05/1960", 15.23, 44.7615},  // 60: 100 x 0.66 x 12 / 52; 5 % of 895.23
-        {"05/05/1980", 2.31, 20},        // 40: 100 x 0.10 x 12 / 52; up to 19,500
-        {"not a date", 0, 20},           // aged 2020: no cost in the table
+        {"05/05/1960", 15.23, 44.76},  // 60: 100 x 0.66 x 12 / 52; 5 % of 895.23 in cents
+        {"05/05/1980", 2.31, 20},      // 40: 100 x 0.10 x 12 / 52; up to 19,500
+        {"not a date", 0, 20},         // aged 2020: no cost in the table
     };
     for (const Case& c : cases) {
         EmployeeRec& e = dm.Employee;
@@ -231,7 +277,7 @@ TEST_F(CalculateEmployeeTest, TheBirthDateSetsTheLifeCoverCostAndTheDeferralLimi
         e.Plan401k.Ytd = 19480;
         CalculateEmployee(dm);
         EXPECT_EQ(e.GTLIAmount.Cur, c.lifeCover) << c.born;
-        EXPECT_NEAR(e.Plan401k.Cur, c.plan401k, 1e-9) << c.born;
+        EXPECT_EQ(e.Plan401k.Cur, c.plan401k) << c.born;
     }
 }
 
@@ -243,6 +289,8 @@ TEST_F(CalculateEmployeeTest, BasesAreNotLoweredTwiceAcrossPasses) {
     EXPECT_EQ(dm.Employee.FICATax.Cur, 43.40);
 }
 
+// A damaged state index or pay frequency gives empty tables; a damaged city index is repaired
+// by the employee's city name, and without a name gives an empty table too.
 TEST_F(CalculateEmployeeTest, DamagedIndexesAndFrequencyGiveEmptyTables) {
     struct Case {
         int stateIndex, cityIndex;
@@ -252,17 +300,20 @@ TEST_F(CalculateEmployeeTest, DamagedIndexesAndFrequencyGiveEmptyTables) {
                           {kNewJersey, 26, 1}, {kNewJersey, 2, 0}, {kNewJersey, 2, 9}};
     for (const Case& c : cases) {
         dm.Employee.StateIndex = c.stateIndex;
-        dm.Employee.CityIndex = c.cityIndex;
         dm.Employee.PayFrequency = c.frequency;
         dm.Employee.StAddTax = 1.25;
         dm.Employee.CityAddTax = 0.75;
-        CalculateEmployee(dm);
         const bool stateKnown = c.stateIndex == kNewJersey && c.frequency == 1;
-        const bool cityKnown = c.cityIndex == 2 && c.frequency == 1;
-        EXPECT_EQ(dm.Employee.StateTax.Cur, stateKnown ? 10.05 : 1.25)
-            << c.stateIndex << " " << c.cityIndex << " " << int(c.frequency);
-        EXPECT_EQ(dm.Employee.CityTax.Cur, cityKnown ? 9.55 : 0.75)
-            << c.stateIndex << " " << c.cityIndex << " " << int(c.frequency);
+        for (const char* name : {"NWK", ""}) {
+            dm.Employee.CityName.Set(name);
+            dm.Employee.CityIndex = c.cityIndex;
+            CalculateEmployee(dm);
+            const bool cityKnown = (c.cityIndex == 2 || *name) && c.frequency == 1;
+            EXPECT_EQ(dm.Employee.StateTax.Cur, stateKnown ? 10.05 : 1.25)
+                << c.stateIndex << " " << c.cityIndex << " " << int(c.frequency);
+            EXPECT_EQ(dm.Employee.CityTax.Cur, cityKnown ? 9.55 : 0.75)
+                << c.stateIndex << " " << c.cityIndex << " " << int(c.frequency) << " " << name;
+        }
     }
     EXPECT_EQ(dm.Employee.GrossWages.Cur, 820.00) << "pay itself does not need the tables";
 }

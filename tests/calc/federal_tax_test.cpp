@@ -91,7 +91,7 @@ TEST(FederalTax, FilingStatusAndFormOfW4) {
     const Case cases[] = {
         {"older form, single", false, false, false, 0, 0, 0, 0, 100},
         {"older form, married", true, false, false, 0, 0, 0, 0, 200},
-        {"head of household", false, true, false, 0, 0, 0, 0, 300},
+        {"older form has no head of household: single", false, true, false, 0, 0, 0, 0, 100},
         {"married wins over head of household", true, true, false, 0, 0, 0, 0, 200},
         {"older form, 2 allowances", false, false, false, 0, 0, 0, 2, 83},  // 43,400
         {"allowances above the wage", false, false, false, 0, 0, 0, 20, 0},
@@ -252,6 +252,8 @@ TEST(ShippedFederalTables, WithholdingMatchesWorksheet1) {
         {'H', true, 3, 3100, false, 0, 2400, 0, 0, 0, 298},
         {'H', true, 4, 5200, true, 1000, 0, 0, 0, 0, 671},
         {'H', true, 4, 9000, false, 2000, 0, 0, 0, 0, 1007},
+        // An older form marked head of household is withheld as single.
+        {'H', false, 1, 1000, false, 0, 0, 0, 0, 1, 105},
         {'S', false, 1, 800, false, 0, 0, 0, 0, 2, 64},
         {'S', false, 2, 1900, false, 0, 0, 0, 0, 0, 224},
         {'S', false, 3, 2600, false, 0, 0, 0, 10, 1, 332},

@@ -91,7 +91,7 @@ TEST(WageBases, WhatEachItemDoesToTheBases) {
         {"fringe benefits",
          [](EmployeeRec& e) { e.FringeBen.Cur = 80; },
          1080,
-         {1080, 1080, 1080, 1080, 1080, 1000, 1080, 1080, 1080, 1080}},
+         AllBases(1080)},  // taxable fringe benefits are FUTA wages too
         {"group-term life",
          [](EmployeeRec& e) { e.GTLIAmount.Cur = 7.5; },
          1000,
@@ -130,7 +130,7 @@ TEST(WageBases, WhatEachItemDoesToTheBases) {
         {"401(k) typed in, state and city do not allow it",
          [](EmployeeRec& e) { e.Plan401k.Cur = 100; },
          1000,
-         {900, 1000, 1000, 1000, 1000, 900, 1000, 1000, 1000, 1000}},
+         {900, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}},  // a deferral is FUTA wages
         {"nonqualified plan", [](EmployeeRec& e) { e.NonQualPlan.Cur = 70; }, 1000, AllBases(1000)},
     };
     for (const Case& c : cases) {
@@ -237,6 +237,23 @@ TEST(PensionPercentages, ContributionsWithinTheYearlyLimits) {
             ComputePensionPercentages(e, BirthYear(e));
             EXPECT_DOUBLE_EQ((e.*plan).Cur, c.expected) << c.born << " ytd " << c.ytd;
         }
+    }
+}
+
+TEST(PensionPercentages, ContributionsAreWholeCents) {
+    // 10 % of 10,833.33 is 1,083.333; the plan deducts 1,083.33 and, at the limit, the whole
+    // cents left of 19,500.00.
+    const struct {
+        double ytd, expected;
+    } cases[] = {{0, 1083.33}, {18416.70, 1083.30}, {19499.94, 0.06}, {19500, 0}};
+    for (const auto& c : cases) {
+        EmployeeRec e = WeeklyEmployee();
+        e.DateOfBirth = "03/01/1980";
+        e.FedEarnings.Cur = 10833.33;
+        e.Plan401kPct = 10;
+        e.Plan401k.Ytd = c.ytd;
+        ComputePensionPercentages(e, BirthYear(e));
+        EXPECT_EQ(e.Plan401k.Cur, c.expected) << "ytd " << c.ytd;
     }
 }
 

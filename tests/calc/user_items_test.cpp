@@ -26,6 +26,9 @@ TEST(LimitToMaximum, KeepsTheYearWithinTheMaximum) {
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(LimitToMaximum(c.maximum, c.ytd, c.amount), c.expected)
             << c.maximum << " " << c.ytd << " " << c.amount;
+    // The part up to the maximum is whole cents, without the noise of the subtraction
+    // (19,500.00 - 18,416.67 is 1,083.3299999999981 in doubles).
+    EXPECT_EQ(LimitToMaximum(19500, 18416.67, 1083.34), 1083.33);
 }
 
 TEST(UserField, NumbersTheFifteenItemsInOrder) {

@@ -38,6 +38,17 @@ StateRec WorkState() {
     return s;
 }
 
+// New Jersey's 2020 employee rates: unemployment 0.425 % on 35,300 (a maximum of 150.025,
+// 150.03 in cents), disability and family leave 0.42 % on 134,900 (566.58).
+StateRec NewJerseyState() {
+    StateRec s{};
+    s.UnempTaxRate = 0.425;
+    s.UnempMaxWage = 35300;
+    s.DisbTaxRate = 0.42;
+    s.DisbMaxWage = 134900;
+    return s;
+}
+
 // A New Jersey company: employer unemployment 3 % and disability 0.5 % on 35,300.
 CompanyRec NewJerseyCompany() {
     CompanyRec c{};
@@ -80,6 +91,15 @@ TEST(WageBaseTaxes, CappedBasesAndTrueUps) {
     const auto futa = [&](EmployeeRec& e) { ComputeFUTA(e, f); };
     const auto unemp = [&](EmployeeRec& e) { ComputeStateUnemployment(e, s); };
     const auto disb = [&](EmployeeRec& e) { ComputeStateDisability(e, s); };
+    const StateRec nj = NewJerseyState();
+    const auto njUnemp = [&](EmployeeRec& e) { ComputeStateUnemployment(e, nj); };
+    const auto njDisb = [&](EmployeeRec& e) { ComputeStateDisability(e, nj); };
+    StateRec noTable{};  // a state file not filled in: rates and bases 0
+    const auto noUnemp = [&](EmployeeRec& e) { ComputeStateUnemployment(e, noTable); };
+    const auto noDisb = [&](EmployeeRec& e) { ComputeStateDisability(e, noTable); };
+    StateRec privatePlan = nj;  // disability through a private plan: rate 0, base kept
+    privatePlan.DisbTaxRate = 0;
+    const auto privateDisb = [&](EmployeeRec& e) { ComputeStateDisability(e, privatePlan); };
     const auto erUnemp = [&](EmployeeRec& e) { ComputeEmployerUnemployment(e, c); };
     const auto erDisb = [&](EmployeeRec& e) { ComputeEmployerDisability(e, c); };
     using E = EmployeeRec;
@@ -103,12 +123,24 @@ TEST(WageBaseTaxes, CappedBasesAndTrueUps) {
         {"FUTA under the base", futa, &E::FUTAEarnings, &E::FUTALib, 1, 1000, 0, 0, 1000, 6.00},
         {"state unemployment trued up to rate x base", unemp, &E::UnempEarning, &E::UnempTax,
          kCalifornia, 500, 9800, 48.50, 200, 1.50},
-        {"New Jersey unemployment trued up to 150.03", unemp, &E::UnempEarning, &E::UnempTax,
-         kNewJersey, 500, 9800, 148.00, 200, 2.03},
+        {"New Jersey unemployment trued up to rate x base, 150.03", njUnemp, &E::UnempEarning,
+         &E::UnempTax, kNewJersey, 500, 35000, 148.00, 300, 2.03},
+        {"New Jersey unemployment under the base, a half cent up", njUnemp, &E::UnempEarning,
+         &E::UnempTax, kNewJersey, 1300, 0, 0, 1300, 5.53},
+        {"a New Jersey employee under another state's rates", unemp, &E::UnempEarning,
+         &E::UnempTax, kNewJersey, 500, 9800, 48.50, 200, 1.50},
+        {"no unemployment table: no tax, no true-up", noUnemp, &E::UnempEarning, &E::UnempTax,
+         kNewJersey, 960, 0, 0, 0, 0},
+        {"no unemployment table, later in the year", noUnemp, &E::UnempEarning, &E::UnempTax,
+         kNewJersey, 960, 20000, 0, 0, 0},
         {"state disability under the base", disb, &E::DisbEarnings, &E::DisbTax, kCalifornia, 1000,
          0, 0, 1000, 2.50},
-        {"New Jersey disability trued up to 566.58", disb, &E::DisbEarnings, &E::DisbTax,
-         kNewJersey, 500, 9800, 560.00, 200, 6.58},
+        {"New Jersey disability trued up to rate x base, 566.58", njDisb, &E::DisbEarnings,
+         &E::DisbTax, kNewJersey, 500, 134700, 565.70, 200, 0.88},
+        {"no disability table: no tax, no true-up", noDisb, &E::DisbEarnings, &E::DisbTax,
+         kNewJersey, 960, 0, 0, 0, 0},
+        {"private disability plan: wages counted, no tax, no true-up", privateDisb,
+         &E::DisbEarnings, &E::DisbTax, kNewJersey, 500, 134700, 0, 200, 0},
         {"employer unemployment at the company's rate", erUnemp, &E::UICompWages, &E::UnempLib,
          kCalifornia, 1000, 0, 0, 1000, 30.00},
         {"employer unemployment has no true-up", erUnemp, &E::UICompWages, &E::UnempLib,
@@ -117,6 +149,55 @@ TEST(WageBaseTaxes, CappedBasesAndTrueUps) {
          kNewJersey, 1000, 0, 0, 1000, 5.00},
     };
     for (const CappedCase& k : cases) Check(k);
+}
+
+// Wages whose tax is an exact half cent, held by the double just below it (62.774999...):
+// every tax rounds it up.
+TEST(WageBaseTaxes, HalfCentsRoundUpInEveryTax) {
+    const FederalRec f = Federal2020();
+    const StateRec nj = NewJerseyState();
+    const CompanyRec c = NewJerseyCompany();
+    using E = EmployeeRec;
+    const struct {
+        std::string what;
+        std::function<void(EmployeeRec&)> step;
+        PeriodTotals E::*base;
+        PeriodTotals E::*tax;
+        double wages, expected;
+    } cases[] = {
+        {"social security 6.2 %", [&](E& e) { ComputeSocialSecurity(e, f); }, &E::FICAEarnings,
+         &E::FICATax, 1012.50, 62.78},
+        {"Medicare 1.45 %", [&](E& e) { ComputeMedicare(e, f); }, &E::MedEarnings,
+         &E::MedicareTax, 1010.00, 14.65},
+        {"Medicare 1.45 % (1,270.00)", [&](E& e) { ComputeMedicare(e, f); }, &E::MedEarnings,
+         &E::MedicareTax, 1270.00, 18.42},
+        {"employer Medicare", [&](E& e) { ComputeMedicare(e, f); }, &E::MedEarnings,
+         &E::MedicareLib, 1010.00, 14.65},
+        {"FUTA 0.6 %", [&](E& e) { ComputeFUTA(e, f); }, &E::FUTAEarnings, &E::FUTALib, 1002.50,
+         6.02},
+        {"New Jersey unemployment 0.425 %", [&](E& e) { ComputeStateUnemployment(e, nj); },
+         &E::UnempEarning, &E::UnempTax, 1020.00, 4.34},
+        {"New Jersey disability 0.42 %", [&](E& e) { ComputeStateDisability(e, nj); },
+         &E::DisbEarnings, &E::DisbTax, 1025.00, 4.31},
+        {"employer unemployment 3 %", [&](E& e) { ComputeEmployerUnemployment(e, c); },
+         &E::UICompWages, &E::UnempLib, 1002.50, 30.08},
+        {"employer disability 0.5 %", [&](E& e) { ComputeEmployerDisability(e, c); },
+         &E::DICompWages, &E::DisbLib, 1001.00, 5.01},
+    };
+    for (const auto& k : cases) {
+        EmployeeRec e = WeeklyEmployee();
+        e.StateIndex = kNewJersey;
+        (e.*k.base).Cur = k.wages;
+        k.step(e);
+        EXPECT_EQ((e.*k.tax).Cur, k.expected) << k.what;
+    }
+
+    // The additional Medicare tax: 0.9 % of 1,005.00 above the threshold is 9.045.
+    EmployeeRec e = WeeklyEmployee();
+    e.MedEarnings.Cur = 1005;
+    e.MedEarnings.Ytd = 200000;
+    ComputeMedicare(e, f);
+    EXPECT_EQ(e.MedSurchargeTax.Cur, 9.05);
 }
 
 TEST(WageBaseTaxes, ExemptEmployeesHaveNoBaseAndNoTax) {

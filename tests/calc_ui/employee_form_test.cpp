@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -215,6 +216,9 @@ TEST_F(EmployeeFormTest, CalculateTotalsTheTypedToDateAmountsOnly) {
 }
 
 TEST_F(EmployeeFormTest, EditingRulesOfTheFields) {
+    dm.RSEmployee.FirstRec();
+    dm.Employee.FW4Process = true;  // a 2020 Form W-4, which offers head of household
+    dm.RSEmployee.PostRec();
     TFrmEmployee form(dm, 100);
     ShowActive(form);
     for (const char* name : {"BankAcctNum", "BankRouting", "EmployeeID", "AccountType"})
@@ -276,6 +280,8 @@ TEST_F(EmployeeFormTest, W4DialogWorksOnTheEmployeeShown) {
     ShowActive(form);
     FillEmployee(&form, "212456780");
     Type(&form, "FedAddTax", "10");
+    auto* headOfHousehold = form.findChild<QCheckBox*>("HeadOfHousehold");
+    EXPECT_FALSE(headOfHousehold->isEnabled()) << "an older Form W-4 has no head of household";
     WhenModal<TFrmW4>([](TFrmW4* w4) {
         EXPECT_EQ(w4->findChild<QLineEdit*>("LastName")->text(), "Smithers");
         EXPECT_EQ(w4->findChild<TCheckBoxEdit*>("Single")->text(), "X");
@@ -293,6 +299,7 @@ TEST_F(EmployeeFormTest, W4DialogWorksOnTheEmployeeShown) {
     EXPECT_DOUBLE_EQ(Money(form, "FedAddTax")->Value(), 25);
     EXPECT_TRUE(dm.Employee.FW4Process);
     EXPECT_EQ(dm.Employee.FW4Box3, 4000);
+    EXPECT_TRUE(headOfHousehold->isEnabled());
 
     form.close();
     EXPECT_FALSE(form.isVisible()) << messages.LastText();

@@ -54,6 +54,31 @@ TEST_F(W4DialogTest, Step3MultiplesAreCheckedOnlyForA2020Form) {
     EXPECT_EQ(dialog.Result().FW4Box3b, 750);
 }
 
+TEST_F(W4DialogTest, HeadOfHouseholdIsOfferedOnlyOnThe2020Form) {
+    EmployeeRec e = Employee();
+    e.Single = false;
+    e.HeadOfHousehold = true;
+    e.FW4Process = true;
+    TFrmW4 dialog(e);
+    ShowActive(dialog);
+    auto* headOfHousehold = dialog.findChild<TCheckBoxEdit*>("HeadOfHousehold");
+    EXPECT_TRUE(headOfHousehold->isEnabled());
+
+    // Back to an older form: head of household becomes single and is no longer offered.
+    dialog.findChild<TCheckBoxEdit*>("FW4Process")->SetChecked(false);
+    EXPECT_FALSE(headOfHousehold->isEnabled());
+    EXPECT_FALSE(headOfHousehold->Checked());
+    EXPECT_TRUE(dialog.findChild<TCheckBoxEdit*>("Single")->Checked());
+    Process(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << messages.LastText();
+    EXPECT_TRUE(dialog.Result().Single);
+    EXPECT_FALSE(dialog.Result().HeadOfHousehold);
+
+    e.FW4Process = false;
+    TFrmW4 older(e);
+    EXPECT_FALSE(older.findChild<TCheckBoxEdit*>("HeadOfHousehold")->isEnabled());
+}
+
 TEST_F(W4DialogTest, Step1IsCheckedInItsOwnOrder) {
     struct Case {
         const char* field;

@@ -40,7 +40,7 @@ TEST(DollarFieldDisplay, PatternFollowsCentDigitsAndCurrency) {
         {1, true, 5, "5.0"},  // no "$" with one cent digit
         {3, false, 0.0005, "0.001"},
         {6, false, 1.5, "1.500000"},
-        {2, false, 2.675, "2.67"},  // 2.67499999... rounds down
+        {2, false, 2.675, "2.68"},  // 2.67499999..., a half in 15 digits
         {2, false, 0.125, "0.13"},
     };
     for (const auto& c : cases) {

@@ -17,7 +17,7 @@ TEST(FormatFloat, PatternsOfAmountsRatesAndCheckFigures) {
         {",0.00", 999.995, "1,000.00"},  // rounding carries into a new group
         {",0.00", 0, "0.00"},
         {",0.00", 0.125, "0.13"},  // half away from zero
-        {",0.00", 2.675, "2.67"},  // stored as 2.67499999...
+        {",0.00", 2.675, "2.68"},  // stored as 2.67499999..., a half in 15 digits
         {",0.00", -1234.5, "-1,234.50"},
         {",0.00", -0.004, "0.00"},  // no "-0.00"
         {"0.00", 1234.5, "1234.50"},

@@ -20,7 +20,7 @@ struct RoundCase {
     double expected;
 };
 
-TEST(RoundTo, HalfGoesAwayFromZeroOnTheEighteenDigitExpansion) {
+TEST(RoundTo, HalfGoesAwayFromZeroOnTheFifteenDigitExpansion) {
     const RoundCase cases[] = {
         // Exactly half goes away from zero.
         {0.125, 2, 0.13},
@@ -29,16 +29,25 @@ TEST(RoundTo, HalfGoesAwayFromZeroOnTheEighteenDigitExpansion) {
         {-0.125, 2, -0.13},
         {-2.5, 0, -3},
         {1234567.125, 2, 1234567.13},
-        // Stored just below half: 2.67499999999999982, 1.00499999999999989, ...
-        {2.675, 2, 2.67},
-        {1.005, 2, 1.00},
-        {0.285, 2, 0.28},
-        {1.45, 1, 1.4},
-        {1.2345, 3, 1.234},
-        {0.49999999999999994, 0, 0},
-        // Below half only from the 18th digit on: 1.35499999999999998, 0.0114999999999999998.
-        {1.355, 2, 1.35},
-        {0.0115, 3, 0.011},
+        // Decimal halves stored just below half (2.67499999999999982, 1.00499999999999989, ...)
+        // are halves in 15 digits and go up.
+        {2.675, 2, 2.68},
+        {1.005, 2, 1.01},
+        {0.285, 2, 0.29},
+        {1.45, 1, 1.5},
+        {1.2345, 3, 1.235},
+        {-2.675, 2, -2.68},
+        {1.355, 2, 1.36},
+        {0.0115, 3, 0.012},
+        // Products of cents and rates whose exact value is a half cent.
+        {1270 * 1.45 / 100, 2, 18.42},
+        {1270.0 * 0.0145, 2, 18.42},
+        {1470 * 1.45 / 100, 2, 21.32},
+        // Within 15 digits of a half, a double counts as the half it stands for.
+        {0.49999999999999994, 0, 1},
+        // Below half in the 15th digit stays below.
+        {2.67499999999999, 2, 2.67},
+        {18.4149999999999, 2, 18.41},
         // Stored just above half, with a carry into a new digit: 99.9950000000000045.
         {99.995, 2, 100.00},
         {999.996, 2, 1000.00},
@@ -48,8 +57,9 @@ TEST(RoundTo, HalfGoesAwayFromZeroOnTheEighteenDigitExpansion) {
         {0.00049, 3, 0},
         {1e-20, 2, 0},
         {-1e-20, 2, 0},
-        // Nothing to cut off: 1e17 and above have no decimals within 18 digits.
+        // Nothing to cut off: 1e15 and above have no decimals within 15 digits.
         {42, 2, 42},
+        {1e15, 2, 1e15},
         {1e17, 2, 1e17},
         {1e300, 2, 1e300},
         {-123456789012345678.0, 0, -123456789012345678.0},
@@ -62,7 +72,7 @@ TEST(RoundTo, HalfGoesAwayFromZeroOnTheEighteenDigitExpansion) {
 
 // RoundTo takes an integer path for most values; it must give the text path's result bit for
 // bit. Checked on every amount of a wide range of cents and mills, on halves and their
-// neighbours, on exact ties of the 18-digit expansion and on random doubles of every size.
+// neighbours, on exact ties of the 15-digit expansion and on random doubles of every size.
 class RoundToAgreement : public ::testing::Test {
 protected:
     void Check(double x, int d) {
@@ -97,10 +107,10 @@ TEST_F(RoundToAgreement, EveryAmountAndHalfOfARange) {
     }
 }
 
-TEST_F(RoundToAgreement, ExactTiesOfTheEighteenDigitExpansion) {
-    // j / 2^s within [10^k, 10^(k+1)) with s = 18 - k has 19 significant digits ending in 5.
+TEST_F(RoundToAgreement, ExactTiesOfTheFifteenDigitExpansion) {
+    // j / 2^s within [10^k, 10^(k+1)) with s = 15 - k has 16 significant digits ending in 5.
     for (int k = -1; k <= 14; ++k) {
-        const int s = 18 - k;
+        const int s = 15 - k;
         const double low = std::ldexp(std::pow(10.0, k), s);
         std::uniform_real_distribution<double> pick(low, 10 * low);
         for (int i = 0; i < 1000; ++i) {
@@ -122,7 +132,7 @@ TEST_F(RoundToAgreement, RandomDoublesOfEverySize) {
 }
 
 TEST_F(RoundToAgreement, DecimalHalvesOfEverySize) {
-    // The double nearest to q.5 x 10^-d, and its neighbours: where the 18th digit decides
+    // The double nearest to q.5 x 10^-d, and its neighbours: where the 15th digit decides
     // between rounding up and down, at every magnitude up to 2^53 kept digits.
     std::uniform_real_distribution<double> digits(0, 16);
     for (int d = 0; d <= 6; ++d) {
@@ -165,7 +175,7 @@ TEST(RoundTo, ResultIsNeverNegativeZero) {
 
 TEST(RoundCents, RoundsToTwoDecimals) {
     EXPECT_EQ(RoundCents(10.005), 10.01);  // 10.0050000000000008
-    EXPECT_EQ(RoundCents(2.675), 2.67);
+    EXPECT_EQ(RoundCents(2.675), 2.68);    // 2.67499999999999982
 }
 
 TEST(WholeDollars, RoundsToAnInteger) {

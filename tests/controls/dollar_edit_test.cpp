@@ -110,7 +110,7 @@ TEST_F(DollarEditTest, TheAmountTravelsThroughTheText) {
     EXPECT_EQ(money->text(), "999,999,999,999.99");  // longer than the typing limit, shown whole
     EXPECT_DOUBLE_EQ(money->Value(), 999999999999.99);
     money->SetValue(2.675);
-    EXPECT_DOUBLE_EQ(money->Value(), 2.67);
+    EXPECT_DOUBLE_EQ(money->Value(), 2.68);  // a half cent in 15 digits goes up
     money->Rules().SetCentDigits(0);
     money->Rules().Currency = true;
     money->SetValue(1234.5);

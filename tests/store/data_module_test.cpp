@@ -72,13 +72,38 @@ TEST_F(DataModuleTest, NewClientCreatesItsFilesAndTheSharedTables) {
         std::memcpy(&s, states.data() + i * sizeof(StateRec), sizeof s);
         EXPECT_EQ(s.StateCode.Str(), kStateCodes[i]);
         if (i == 0) {
-            EXPECT_EQ(s.UnempMaxWage, 34100) << "record 1 is rewritten on every open";
+            EXPECT_EQ(s.UnempMaxWage, 34100) << "a new state file starts with Alaska's bases";
             EXPECT_EQ(s.StateIndex, 0) << "with zero in every other field";
         } else {
             EXPECT_EQ(s.StateIndex, i + 1);
         }
     }
     EXPECT_EQ(dm.Recent.Entry(0), p20.string());
+}
+
+TEST_F(DataModuleTest, OpeningKeepsTheRatesTypedIntoTheFirstStateRecord) {
+    {
+        TFrmDataModule dm(folders);
+        ASSERT_TRUE(dm.NewClient("Alaska Fish"));
+        dm.RSState.SetCurrentRecord(1);
+        dm.RSState.GetRec();
+        dm.State.UnempTaxRate = 0.5;
+        dm.State.UnempMaxWage = 41500;
+        dm.State.StateCode.Set("ZZ");  // a damaged code
+        dm.State.StateIndex = 7;
+        dm.RSState.PostRec();
+        dm.CloseClient();
+    }
+    TFrmDataModule dm(folders);
+    ASSERT_TRUE(dm.OpenClient(ClientPath("Alaska Fish").string()));
+    dm.CloseClient();
+    StateRec first;
+    std::memcpy(&first, ReadFileBytes(folders.StateTableFile()).data(), sizeof first);
+    EXPECT_EQ(first.UnempTaxRate, 0.5);
+    EXPECT_EQ(first.UnempMaxWage, 41500);
+    EXPECT_EQ(first.DisbMaxWage, 31300);
+    EXPECT_EQ(first.StateCode.Str(), "AK") << "the fixed code comes back";
+    EXPECT_EQ(first.StateIndex, 0);
 }
 
 TEST_F(DataModuleTest, NewClientRefusesExistingAndUnsafeNames) {

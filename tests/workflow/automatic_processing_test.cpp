@@ -66,6 +66,26 @@ TEST_F(AutomaticProcessingTest, ChecksNumberedPastTheIneligibleEmployee) {
     EXPECT_EQ(dm.Company.LastChkNum, 1003);
 }
 
+TEST_F(AutomaticProcessingTest, EmployeesWhoseCityIsGoneAreNamedOnce) {
+    // Cy and Di name cities the city file does not hold (deleted in another client, say).
+    for (const int record : {cy, di}) {
+        EmployeeRec e = Read(record);
+        e.CityName = record == cy ? "CAMDEN" : "HOBOKN";
+        e.CityIndex = 2;
+        e.CityAddTax = 3;
+        Write(record, e);
+    }
+    ASSERT_TRUE(AutomaticProcessing(dm));
+    ASSERT_EQ(messages.Shown().size(), 2u) << "the confirmation and one notice";
+    EXPECT_EQ(messages.Shown()[1].icon, MsgIcon::Warning);
+    EXPECT_EQ(messages.LastText(),
+              "No city tax was withheld for these employees: their work city is not in the city "
+              "tables. Choose the city again on the employee screen.~~Cy (CAMDEN)~Di (HOBOKN)");
+    EXPECT_EQ(Read(cy).CityTax.Cur, 0) << "not even the additional amount";
+    EXPECT_EQ(Read(cy).CityIndex, 1);
+    EXPECT_EQ(Read(cy).CityName.Str(), "CAMDEN") << "kept, so the city is found once it is back";
+}
+
 TEST_F(AutomaticProcessingTest, WithoutCheckNumbersNoneAreGiven) {
     dm.Company.StartChkNum = 0;
     dm.Company.LastChkNum = 55;
