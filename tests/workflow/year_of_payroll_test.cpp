@@ -23,12 +23,13 @@ bool WholeCents(double amount) {
 // employee earning 3,000.00 a week, through the commands as the user runs them, with the
 // month and quarter closes the reminders ask for. New Jersey's 2020 employee rates:
 // unemployment 0.425 % of 35,300 (150.025, so 150.03 for the year) and disability with family
-// leave 0.42 % of 138,200 (580.44).
+// leave 0.26 % + 0.16 % of 134,900 (350.74 + 215.84 = 566.58), as the New Jersey Department of
+// Labor published them for 2020.
 //
 // Social security 186.00 a week reaches 137,700 in week 46 (167.40 on 2,700.00): 8,537.40.
 // FUTA 18.00 a week reaches 7,000 in week 3 (6.00): 42.00. Unemployment 12.75 a week reaches
 // the base in week 12 (9.775 on 2,300.00 is 9.78): 150.03. Disability 12.60 a week reaches the
-// base in week 47 (0.84 on 200.00): 580.44.
+// base in week 45 (12.18 on 2,900.00): 566.58.
 class YearOfPayrollTest : public test::WorkflowClient {};
 
 TEST_F(YearOfPayrollTest, WeeklyPayrollsReachEveryYearlyMaximumExactly) {
@@ -37,7 +38,7 @@ TEST_F(YearOfPayrollTest, WeeklyPayrollsReachEveryYearlyMaximumExactly) {
     dm.State.UnempTaxRate = 0.425;
     dm.State.UnempMaxWage = 35300;
     dm.State.DisbTaxRate = 0.42;
-    dm.State.DisbMaxWage = 138200;
+    dm.State.DisbMaxWage = 134900;
     dm.RSState.PostRec();
     const int dee = AddEmployee(test::HourlyEmployee("Dee", 1, 75));  // 40 h x 75.00
     dm.Company.PayDateFrom = "01/01/2020";
@@ -79,8 +80,8 @@ TEST_F(YearOfPayrollTest, WeeklyPayrollsReachEveryYearlyMaximumExactly) {
     EXPECT_DOUBLE_EQ(e.FUTALib.Ytd, 42.00);
     EXPECT_DOUBLE_EQ(e.UnempEarning.Ytd, 35300.00);
     EXPECT_DOUBLE_EQ(e.UnempTax.Ytd, 150.03);
-    EXPECT_DOUBLE_EQ(e.DisbEarnings.Ytd, 138200.00);
-    EXPECT_DOUBLE_EQ(e.DisbTax.Ytd, 580.44);
+    EXPECT_DOUBLE_EQ(e.DisbEarnings.Ytd, 134900.00);
+    EXPECT_DOUBLE_EQ(e.DisbTax.Ytd, 566.58);
     EXPECT_TRUE(WholeCents(e.NetPay.Ytd));
 }
 
