@@ -13,7 +13,7 @@
 #include "cli/cli_app.h"
 #include "cli/pdf_writer.h"
 #include "common/win1252.h"
-#include "importable_sample.h"
+#include "cli_fixture.h"
 #include "shell/program_home.h"
 #include "store/client_password.h"
 #include "store/data_module.h"
@@ -30,36 +30,9 @@ using test::WriteFileBytes;
 constexpr const char* kPassword = "Secret9x";
 
 // Who may open a client from the command line, and what the command line may do to it.
-class CliAccessTest : public ::testing::Test {
+class CliAccessTest : public test::CliFixture {
 protected:
-    test::TempDir dir;
-    std::string home = (dir / "home").string();
-    ProgramFolders folders = PrepareProgramFolders(home);
-    std::string out, err;
-
-    void SetUp() override {
-        fs::copy_file(fs::path(WW_SAMPLE_DIR) / ".." / "LEDGRIN.FTT", folders.FederalTableFile());
-        test::CopyImportableSample(folders, "Shop");
-    }
-
-    void CopySample(const std::string& name) {
-        for (const char* ext : {".P20", ".C20"})
-            fs::copy_file(fs::path(WW_SAMPLE_DIR) / (std::string("KLX PAYROLL") + ext),
-                          folders.data / (name + ext));
-    }
-
     fs::path Data(const std::string& file) const { return folders.data / file; }
-
-    // Questions are answered OK; `typed` is what the user types when `terminal`.
-    int Run(std::vector<std::string> args, bool terminal = false, const std::string& typed = "") {
-        args.insert(args.begin(), {"--home", home, "--yes"});
-        std::istringstream in(typed);
-        std::ostringstream o, e;
-        const int code = RunCli(args, in, o, e, terminal, WriteCliPdf);
-        out = o.str();
-        err = e.str();
-        return code;
-    }
 
     // The program itself, its standard input empty and not a terminal; `err` gets its messages.
     int RunProgram(const std::string& arguments, const std::string& environment = "") {

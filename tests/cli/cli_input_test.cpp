@@ -7,7 +7,7 @@
 
 #include "cli/cli_app.h"
 #include "cli/pdf_writer.h"
-#include "importable_sample.h"
+#include "cli_fixture.h"
 #include "shell/program_home.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -20,28 +20,8 @@ using test::ReadFileBytes;
 using test::WriteFileBytes;
 
 // What the command line takes from outside: imported clients and tables, and its arguments.
-class CliInputTest : public ::testing::Test {
+class CliInputTest : public test::CliFixture {
 protected:
-    test::TempDir dir;
-    std::string home = (dir / "home").string();
-    ProgramFolders folders = PrepareProgramFolders(home);
-    std::string out, err;
-
-    void SetUp() override {
-        fs::copy_file(fs::path(WW_SAMPLE_DIR) / ".." / "LEDGRIN.FTT", folders.FederalTableFile());
-        test::CopyImportableSample(folders, "Shop");
-    }
-
-    int Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--home", home, "--yes"});
-        std::istringstream in;
-        std::ostringstream o, e;
-        const int code = RunCli(args, in, o, e, false, WriteCliPdf);
-        out = o.str();
-        err = e.str();
-        return code;
-    }
-
     json Exported(const std::vector<std::string>& command) {
         const fs::path file = dir / "exported.json";
         std::vector<std::string> args = command;
