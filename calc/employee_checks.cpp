@@ -11,10 +11,10 @@
 
 namespace ww {
 
-namespace {
-
-constexpr const char* kDuplicateSSN =
+const std::string_view kDuplicateSSN =
     "There already exists an employee with the same~social security number in the database.";
+
+namespace {
 
 FieldCheck Fail(std::string field, std::string message) {
     return FieldError{std::move(field), std::move(message)};
@@ -133,7 +133,7 @@ FieldCheck EmployeeCheck(TFrmDataModule& dm, const EmployeeRec& e, bool ssnChang
     if (!IsValidZip(e.ZipCode.Bytes())) return Fail("ZipCode", "Employee's Zip Code is invalid");
     if (auto error = NumberToGender(e)) return error;
     if (ssnChanged && SSNInUse(dm, e.SocSecNum.Bytes(), true))
-        return Fail("SocSecNum", kDuplicateSSN);
+        return Fail("SocSecNum", std::string(kDuplicateSSN));
     if (auto error = DepartmentAndBank(e)) return error;
     for (const DateRule& rule : kDates)
         if (auto error = DateCheck(e, rule)) return error;
@@ -163,7 +163,8 @@ FieldCheck NewEmployeeCheck(TFrmDataModule& dm, const EmployeeRec& e) {
     // Five characters that are not five digits ("1234-") are refused as well.
     if (!zipValid) return Fail("ZipCode", "Employee's Zip Code is invalid");
     if (auto error = NumberToGender(e)) return error;
-    if (SSNInUse(dm, e.SocSecNum.Bytes(), false)) return Fail("SocSecNum", kDuplicateSSN);
+    if (SSNInUse(dm, e.SocSecNum.Bytes(), false))
+        return Fail("SocSecNum", std::string(kDuplicateSSN));
     if (auto error = DepartmentAndBank(e)) return error;
     for (int i : {0, 1, 5})
         if (auto error = DateCheck(e, kDates[i])) return error;

@@ -13,6 +13,9 @@ struct EmployeeRec;
 // The checks of the employee screens, each in its screen's order, giving the first failure as
 // the field (named like the record field) and its message. Blank means empty after trimming.
 
+// The duplicate social security number message of both checks.
+extern const std::string_view kDuplicateSSN;
+
 // The employee maintenance screen. The duplicate social security number test (which reads the
 // other employees and then the current one again) runs only when `ssnChanged`.
 FieldCheck EmployeeCheck(TFrmDataModule& dm, const EmployeeRec& e, bool ssnChanged);

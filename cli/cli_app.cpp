@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <fstream>
 #include <iostream>
@@ -9,8 +10,10 @@
 
 #include "cli/cli_messages.h"
 #include "cli/client_files.h"
+#include "cli/password_source.h"
 #include "common/errors.h"
 #include "common/message.h"
+#include "shell/command_refusal.h"
 #include "shell/command_states.h"
 #include "shell/reminder.h"
 #include "shell/shared_data.h"
@@ -58,6 +61,32 @@ const char* YesNo(bool b) { return b ? "yes" : "no"; }
 
 const std::vector<std::string> kFrequencies = {"all", "weekly", "biweekly", "semimonthly",
                                                "monthly"};
+// Each command on an open client, and the command of the main window it runs as.
+const std::map<std::string, ClientCommand> kClientCommands = {
+    {"period", ClientCommand::PayPeriod},       {"process", ClientCommand::Automatic},
+    {"cancel", ClientCommand::Cancel},          {"post", ClientCommand::Posting},
+    {"close-month", ClientCommand::CloseMonth}, {"close-quarter", ClientCommand::CloseQuarter},
+    {"statements", ClientCommand::Reports},     {"password", ClientCommand::Password},
+};
+
+// Dates and numbers on the command line are exactly that, or a usage error.
+const CLI::Validator kDate(
+    [](const std::string& s) {
+        bool form = s.size() == 10;
+        for (std::size_t i = 0; form && i < s.size(); ++i)
+            form = i == 2 || i == 5 ? s[i] == '/' : s[i] >= '0' && s[i] <= '9';
+        return form ? std::string() : "\"" + s + "\" is not a date MM/DD/YYYY";
+    },
+    "MM/DD/YYYY");
+const CLI::Validator kCheckNumber(
+    [](const std::string& s) {
+        const bool digits =
+            !s.empty() && s.size() <= 6 &&
+            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return digits ? std::string() : "\"" + s + "\" is not a check number of 1 to 6 digits";
+    },
+    "1 to 6 digits");
+
 const std::pair<const char*, const char*> kSimpleCommands[] = {
     {"process", "Process the active pay period automatically"},
     {"cancel", "Cancel the processed payroll"},
@@ -127,7 +156,7 @@ void PrintState(TFrmDataModule& dm, std::ostream& out) {
 
 bool PdfCommand(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--home") {
+        if (args[i] == "--home" || args[i] == "--password-file") {
             ++i;
         } else if (!args[i].starts_with("-")) {
             return args[i] == "statements";
@@ -145,6 +174,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     bool assumeYes = false;
     app.add_option("--home", home, "The program's home folder");
     app.add_flag("--yes", assumeYes, "Answer OK/Yes to every question");
+    std::optional<std::string> passwordFile;
+    app.add_option("--password-file", passwordFile,
+                   "The password of a protected client, the first line of this file (else "
+                   "WAGEWRIGHT_PASSWORD, else asked on the terminal)");
     app.require_subcommand(1);
 
     std::string name, client, file, output, which;
@@ -175,12 +208,26 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     std::string frequency = "all";
     auto* cmdPeriod = app.add_subcommand("period", "Activate a pay period");
     cmdPeriod->add_option("CLIENT", client, "A .P20 file or a client name")->required();
-    cmdPeriod->add_option("--from", period.PayDateFrom, "First day, MM/DD/YYYY")->required();
-    cmdPeriod->add_option("--to", period.PayDateTo, "Last day, MM/DD/YYYY")->required();
-    cmdPeriod->add_option("--pay-date", period.PayDate, "Pay date, MM/DD/YYYY")->required();
-    cmdPeriod->add_option("--start-check", period.StartChkNum, "First check number");
+    cmdPeriod->add_option("--from", period.PayDateFrom, "First day, MM/DD/YYYY")
+        ->required()
+        ->check(kDate);
+    cmdPeriod->add_option("--to", period.PayDateTo, "Last day, MM/DD/YYYY")
+        ->required()
+        ->check(kDate);
+    cmdPeriod->add_option("--pay-date", period.PayDate, "Pay date, MM/DD/YYYY")
+        ->required()
+        ->check(kDate);
+    cmdPeriod->add_option("--start-check", period.StartChkNum, "First check number")
+        ->check(kCheckNumber);
     cmdPeriod->add_option("--frequency", frequency, "The pay frequency processed")
         ->check(CLI::IsMember(kFrequencies));
+    std::optional<std::string> newPasswordFile;
+    auto* cmdPassword = app.add_subcommand(
+        "password", "Set, change or remove the client's password, as the Password dialog does");
+    cmdPassword->add_option("CLIENT", client, "A .P20 file or a client name")->required();
+    cmdPassword->add_option("--new-password-file", newPasswordFile,
+                            "The new password, the first line of this file; an empty line "
+                            "removes it (else asked on the terminal)");
     std::string pdf;
     auto* cmdStatements =
         app.add_subcommand("statements", "The earnings statements and payroll summary as PDF");
@@ -210,25 +257,47 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         const ProgramFolders folders = PrepareProgramFolders(ResolveProgramHome(home));
         if (auto share = FindShareFolder(fs::read_symlink("/proc/self/exe").parent_path()))
             InstallSharedData(*share, folders);
+        std::optional<std::string> password;
+        if (passwordFile)
+            password = ReadPasswordFile(*passwordFile);
+        else if (const char* env = std::getenv("WAGEWRIGHT_PASSWORD"))
+            password = env;
+        CliPasswordSource passwords(password, interactive, in, err);
         if (*cmdNew) {
             TFrmDataModule dm(folders);
             if (!dm.NewClient(name)) return 1;
             dm.CloseClient();
             out << dm.Recent.Entry(0) << "\n";
         } else if (*cmdExport) {
-            WriteJson(ExportClient(ResolveClient(client, folders)), output, out);
+            const auto json = ExportClient(ResolveClient(client, folders), std::ref(passwords));
+            if (!json) return 1;
+            WriteJson(*json, output, out);
         } else if (*cmdImport) {
             const fs::path target =
                 fs::path(client).extension().empty() ? folders.data / (client + ".P20") : fs::path(client);
-            ImportClient(ReadJson(file), target);
+            ImportClient(ReadJson(file), target, folders);
         } else if (*tablesExport) {
             WriteJson(ExportTables(which, folders), output, out);
         } else if (*tablesImport) {
             ImportTables(which, ReadJson(file), folders);
         } else {
             TFrmDataModule dm(folders);
+            dm.PasswordPrompt = std::ref(passwords);
             LoadFederalTables(folders.home, dm.Federal);
             if (!dm.OpenClient(ResolveClient(client, folders).string())) return 1;
+            // What the main window would disable is refused, with the reason.
+            const auto command =
+                std::find_if(kClientCommands.begin(), kClientCommands.end(),
+                             [&app](auto& c) { return app.got_subcommand(c.first); });
+            if (command != kClientCommands.end()) {
+                const std::string refusal =
+                    CommandRefusal(dm, ComputeCommandStates(dm), command->second);
+                if (!refusal.empty()) {
+                    dm.CloseClient();
+                    ShowError(refusal);
+                    return 1;
+                }
+            }
             bool done = true;
             if (*cmdState) {
                 PrintState(dm, out);
@@ -236,6 +305,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                 const bool middleOfPage = AskMiddleOfPage(dm);
                 if (!writePdf) throw WwError("This program writes no PDF; use wagewright-cli-pdf.");
                 writePdf(BuildStandardReport(dm, middleOfPage), pdf);
+            } else if (*cmdPassword) {
+                done = ChangeClientPassword(dm, newPasswordFile, interactive, in, err);
             } else if (*cmdPeriod) {
                 period.PayPeriodFilter = static_cast<std::uint8_t>(
                     std::find(std::begin(kFrequencies), std::end(kFrequencies), frequency) -

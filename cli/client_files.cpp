@@ -9,13 +9,19 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "calc/company_screen.h"
+#include "calc/employee_checks.h"
+#include "calc/record_limits.h"
+#include "calc/tax_table_check.h"
 #include "common/errors.h"
 #include "shell/program_home.h"
 #include "store/city_rec.h"
 #include "store/company_rec.h"
+#include "store/data_module.h"
 #include "store/employee_rec.h"
 #include "store/federal_rec.h"
 #include "store/record_json.h"
@@ -86,6 +92,20 @@ Rec FromJson(const json& object, std::span<const FieldInfo> fields, const std::s
     return rec;
 }
 
+// A table record replaces the one every client uses: each of its fields must be given, and its
+// amounts finite and within what a field holds.
+template <typename Rec>
+Rec FromTable(const json& object, std::span<const FieldInfo> fields, const std::string& where) {
+    if (!object.is_object()) throw WwError(where + ": an object is expected");
+    for (const FieldInfo& f : fields)
+        if (!object.contains(f.name))
+            throw WwError(where + "." + f.name + ": the field is missing; nothing was written.");
+    const Rec rec = FromJson<Rec>(object, fields, where);
+    if (const FieldCheck error = AmountLimitsCheck(&rec, fields))
+        throw WwError(where + "." + error->message);
+    return rec;
+}
+
 // Refuses a table file that another instance holds.
 void RequireNotInUse(const fs::path& file, int recSize) {
     if (!fs::exists(file)) return;
@@ -101,6 +121,47 @@ void RequireNotInUse(const fs::path& file, int recSize) {
     if (busy) throw WwError(file.string() + " is in use by another program; nothing was changed.");
 }
 
+[[noreturn]] void RefuseRecord(const std::string& record, const FieldError& error) {
+    throw WwError(record + " is refused (" + error.field + "): " + error.message +
+                  "~Nothing was written.");
+}
+
+// What the company and employee screens would demand of the records, and a password only as
+// its stored hash.
+void CheckImportedClient(const CompanyRec& company, const std::vector<EmployeeRec>& employees,
+                         const ProgramFolders& folders) {
+    if (!PasswordStoredAsHash(company))
+        throw WwError(
+            "company.FilePassword: a password is taken only as the hash an export writes, never "
+            "in clear or scrambled form.~Nothing was written.");
+    if (company.CurrentState < 1 || company.CurrentState > kStateCount)
+        RefuseRecord("The company", {"CurrentState", "the jurisdiction must be 1 to 54"});
+    TFrmDataModule dm(folders);
+    dm.Company = company;
+    CompanyScreen screen(dm);
+    FieldCheck error = screen.Check();
+    for (int s = 1; s <= kStateCount && !error; ++s) {
+        dm.Company.CurrentState = s;
+        error = screen.StateCheck();
+    }
+    if (!error) error = CompanyLimitsCheck(company);
+    if (error) RefuseRecord("The company", *error);
+
+    std::set<std::string> numbers;
+    for (std::size_t i = 0; i < employees.size(); ++i) {
+        const EmployeeRec& e = employees[i];
+        error = EmployeeCheck(dm, e, false);
+        if (!error) error = W4Check(e);
+        if (!error) error = EmployeeLimitsCheck(e);
+        if (!error && !numbers.insert(std::string(e.SocSecNum.Bytes())).second)
+            error = FieldError{"SocSecNum", std::string(kDuplicateSSN)};
+        if (error)
+            RefuseRecord("Employee " + std::to_string(i + 1) + " (" + e.FirstName.Str() + " " +
+                             e.LastName.Str() + ")",
+                         *error);
+    }
+}
+
 }  // namespace
 
 fs::path ResolveClient(const std::string& argument, const ProgramFolders& folders) {
@@ -114,10 +175,18 @@ fs::path ResolveClient(const std::string& argument, const ProgramFolders& folder
     return p;
 }
 
-ordered_json ExportClient(const fs::path& p20) {
-    const auto companies = ReadRecords<CompanyRec>(fs::path(p20).replace_extension(".C20"));
+std::optional<ordered_json> ExportClient(const fs::path& p20, const PasswordPrompt& askPassword) {
+    const fs::path c20 = fs::path(p20).replace_extension(".C20");
+    auto companies = ReadRecords<CompanyRec>(c20);
+    if (companies.empty())
+        throw WwError(p20.string() + " is not a client: its files hold no whole record");
+    // A scrambled password that matches is exported as its hash.
+    bool upgraded = false;
+    if (HasClientPassword(companies[0]) &&
+        !AskClientPassword(companies[0], c20.filename().string(), askPassword, upgraded))
+        return std::nullopt;
     const auto employees = ReadRecords<EmployeeRec>(p20);
-    if (companies.empty() || employees.empty())
+    if (employees.empty())
         throw WwError(p20.string() + " is not a client: its files hold no whole record");
     ordered_json out;
     out["company"] = RecordToJson(&companies[0], CompanyFields());
@@ -126,7 +195,7 @@ ordered_json ExportClient(const fs::path& p20) {
     return out;
 }
 
-void ImportClient(const json& client, const fs::path& p20) {
+void ImportClient(const json& client, const fs::path& p20, const ProgramFolders& folders) {
     const fs::path c20 = fs::path(p20).replace_extension(".C20");
     if (fs::exists(p20) || fs::exists(c20))
         throw WwError("The client " + p20.string() + " already exists; nothing was written.");
@@ -145,6 +214,7 @@ void ImportClient(const json& client, const fs::path& p20) {
     for (std::size_t i = 0; i < list.size(); ++i)
         employees.push_back(
             FromJson<EmployeeRec>(list[i], EmployeeFields(), "employees[" + std::to_string(i) + "]"));
+    CheckImportedClient(company[0], employees, folders);
     WriteFiles({{c20, Bytes(company)}, {p20, Bytes(employees)}});
 }
 
@@ -167,7 +237,8 @@ ordered_json ExportTables(const std::string& which, const ProgramFolders& folder
 
 void ImportTables(const std::string& which, const json& tables, const ProgramFolders& folders) {
     if (which == "federal") {
-        const std::vector<FederalRec> rec = {FromJson<FederalRec>(tables, FederalFields(), "federal")};
+        const std::vector<FederalRec> rec = {
+            FromTable<FederalRec>(tables, FederalFields(), "federal")};
         WriteFiles({{folders.FederalTableFile(), Bytes(rec)}});
         return;
     }
@@ -180,10 +251,16 @@ void ImportTables(const std::string& which, const json& tables, const ProgramFol
     std::string bytes;
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const std::string where = which + "[" + std::to_string(i) + "]";
-        if (state)
-            bytes += Bytes(std::vector{FromJson<StateRec>(tables[i], StateFields(), where)});
-        else
-            bytes += Bytes(std::vector{FromJson<CityRec>(tables[i], CityFields(), where)});
+        if (state) {
+            const auto rec = FromTable<StateRec>(tables[i], StateFields(), where);
+            if (!StateTableCheck(rec))
+                throw WwError(where + ": " + std::string(kStateTableMessage));
+            bytes += Bytes(std::vector{rec});
+        } else {
+            const auto rec = FromTable<CityRec>(tables[i], CityFields(), where);
+            if (!CityTableCheck(rec)) throw WwError(where + ": " + std::string(kCityTableMessage));
+            bytes += Bytes(std::vector{rec});
+        }
     }
     RequireNotInUse(file, state ? sizeof(StateRec) : sizeof(CityRec));
     WriteFiles({{file, bytes}});

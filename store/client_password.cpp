@@ -2,11 +2,13 @@
 
 #include <sodium.h>
 
+#include <cctype>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "common/errors.h"
+#include "common/message.h"
 #include "common/validators.h"
 #include "store/company_rec.h"
 #include "store/password_scrambler.h"
@@ -62,6 +64,45 @@ bool CheckClientPassword(CompanyRec& company, std::string_view entry, bool& upgr
     SetClientPassword(company, entry);
     upgraded = true;
     return true;
+}
+
+bool AskClientPassword(CompanyRec& company, std::string_view caption, const PasswordPrompt& prompt,
+                       bool& upgraded) {
+    upgraded = false;
+    for (int attempt = 0; attempt < 3 && prompt; ++attempt) {
+        const auto entry = prompt(caption, "Enter File Password");
+        if (!entry) return false;
+        if (CheckClientPassword(company, *entry, upgraded)) return true;
+        ShowError("Incorrect Password");
+    }
+    return false;
+}
+
+bool PasswordStoredAsHash(const CompanyRec& company) {
+    const std::string_view hash = StoredHash(company);
+    if (company.FilePassword.Empty()) return hash.empty();
+    if (company.FilePassword.Bytes() != HashedMark() ||
+        hash.size() == sizeof company.FilePasswordHash)
+        return false;
+    InitSodium();
+    // -1 when the text is no Argon2id hash string at all.
+    return crypto_pwhash_str_needs_rehash(std::string(hash).c_str(),
+                                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) >= 0;
+}
+
+FieldCheck CheckPasswordCharacters(std::string_view password) {
+    constexpr const char* kRefused =
+        "The Password you entered cannot be processed.~Please enter a new Password~";
+    for (const char c : password)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return FieldError{"Password", std::string(kRefused) +
+                                              "1. The following characters are allowed: a to z, A "
+                                              "to Z, and  0 to  9."};
+    if (password.size() > 12)
+        return FieldError{"Password", std::string(kRefused) +
+                                          "2. The password must be between 5 and  12 characters."};
+    return std::nullopt;
 }
 
 FieldCheck CheckNewPassword(std::string_view password, std::string_view confirmation) {

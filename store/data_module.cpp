@@ -348,18 +348,12 @@ void TFrmDataModule::OpenEmployeeSet() {
 }
 
 bool TFrmDataModule::CheckFilePassword() {
-    const std::string caption = fs::path(CompanyFileName).filename().string();
-    for (int attempt = 0; attempt < 3 && PasswordPrompt; ++attempt) {
-        const auto entry = PasswordPrompt(caption, "Enter File Password");
-        if (!entry) return false;
-        bool upgraded = false;
-        if (CheckClientPassword(Company, *entry, upgraded)) {
-            if (upgraded) RSCompany.PostRec();  // the scrambled password gives way to the hash
-            return true;
-        }
-        ShowError("Incorrect Password");
-    }
-    return false;
+    bool upgraded = false;
+    if (!AskClientPassword(Company, fs::path(CompanyFileName).filename().string(), PasswordPrompt,
+                           upgraded))
+        return false;
+    if (upgraded) RSCompany.PostRec();  // the scrambled password gives way to the hash
+    return true;
 }
 
 void TFrmDataModule::ReopenClient(const std::string& path) {

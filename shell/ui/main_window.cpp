@@ -123,6 +123,9 @@ TFrmMain::TFrmMain(SettingsStore& settings, const ProgramFolders& folders)
     BuildPanels();
     setFixedSize(640, 495);
     data_->OnRecentFilesChanged = [this] { RefreshRecentMenu(); };
+    data_->PasswordPrompt = [this](std::string_view caption, std::string_view prompt) {
+        return AskFilePassword(this, caption, prompt);
+    };
 }
 
 TFrmMain::~TFrmMain() = default;

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -11,6 +12,17 @@
 #include "store/data_module.h"
 
 namespace ww {
+
+std::optional<std::string> AskFilePassword(QWidget* parent, std::string_view caption,
+                                           std::string_view prompt) {
+    QInputDialog dialog(parent);
+    dialog.setObjectName("PasswordDialog");
+    dialog.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
+    dialog.setLabelText(QString::fromUtf8(prompt.data(), static_cast<int>(prompt.size())));
+    dialog.setTextEchoMode(QLineEdit::Password);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
+}
 
 PasswordDialog::PasswordDialog(TFrmDataModule& data, QWidget* parent)
     : QDialog(parent), data_(data) {

@@ -96,6 +96,7 @@ TEST(PdfCommandTest, IsTheFirstWordThatIsNotAnOption) {
         {{"statements", "Shop", "--pdf", "x.pdf"}, true},
         {{"--yes", "--home", "statements", "state", "Shop"}, false},
         {{"--home=h", "--yes", "statements", "Shop"}, true},
+        {{"--password-file", "statements", "state", "Shop"}, false},
         {{"export", "statements"}, false},
         {{"process", "Shop"}, false},
         {{"--help"}, false},

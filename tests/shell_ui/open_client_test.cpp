@@ -3,15 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "calc/ui/company_form.h"
 #include "shell/settings_store.h"
 #include "shell/ui/main_window.h"
+#include "store/client_password.h"
 #include "store/data_module.h"
 #include "support/modal_walk.h"
 #include "support/scripted_messages.h"
@@ -114,6 +117,82 @@ TEST_F(OpenClientTest, CompanyScreenFollowsAnIncompleteRecordOrAMissingWageBase)
         EXPECT_TRUE(window.Command("MnuClose")->isEnabled());
         window.close();
     }
+}
+
+// Opening a protected client in the desktop program asks for its password.
+class PasswordOpenTest : public OpenClientTest {
+protected:
+    std::string path;
+    MemorySettingsStore settings;
+
+    void SetUp() override {
+        settings.WriteBool("Splash", "Display", false);
+        path = WriteClient("Locked Works", true, 35300);
+        TFrmDataModule dm(folders);
+        ASSERT_TRUE(dm.OpenClient(path));
+        SetClientPassword(dm.Company, "Secret9x");
+        dm.RSCompany.PostRec();
+        dm.CloseClient();
+        messages.Clear();
+    }
+
+    // The user types `entry` into the password prompt and presses OK (Cancel for none).
+    static void Answer(test::ModalWalk& walk, const char* entry) {
+        walk.Then<QInputDialog>("the password prompt", [entry](QInputDialog* d) {
+            EXPECT_EQ(d->windowTitle(), "Locked Works.C20");
+            EXPECT_EQ(d->labelText(), "Enter File Password");
+            auto* field = d->findChild<QLineEdit*>();
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->echoMode(), QLineEdit::Password);
+            if (entry) {
+                d->setTextValue(entry);
+                d->accept();
+            } else {
+                d->reject();
+            }
+        });
+    }
+};
+
+TEST_F(PasswordOpenTest, OpenAsksUpToThreeTimes) {
+    struct Case {
+        std::vector<const char*> entries;  // nullptr: Cancel
+        bool opens;
+        int incorrect;
+    } const cases[] = {
+        {{"secret9x", "Secret9x"}, true, 1},
+        {{"one", "two", "three"}, false, 3},
+        {{nullptr}, false, 0},
+    };
+    for (const Case& c : cases) {
+        messages.Clear();
+        TFrmMain window(settings, folders);
+        window.Start(QString());
+        window.show();
+        test::ModalWalk walk;
+        walk.Then<QFileDialog>("the open dialog", [this](QFileDialog* d) {
+            d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+            static_cast<QDialog*>(d)->accept();
+        });
+        for (const char* entry : c.entries) Answer(walk, entry);
+        walk.Run([&] { window.findChild<QAction*>("MnuOpen")->trigger(); });
+
+        EXPECT_EQ(window.Data().ClientOpen, c.opens) << c.entries.size();
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>(c.incorrect, "Incorrect Password"));
+        EXPECT_EQ(window.Command("MnuClose")->isEnabled(), c.opens);
+        window.close();
+    }
+}
+
+TEST_F(PasswordOpenTest, AClientNamedAtStartAsksToo) {
+    TFrmMain window(settings, folders);
+    test::ModalWalk walk;
+    Answer(walk, "Secret9x");
+    walk.Run([&] { window.Start(QString::fromStdString(path)); });
+    EXPECT_TRUE(window.Data().ClientOpen);
+    EXPECT_EQ(window.Data().ClientFileName, path);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+    window.close();
 }
 
 }  // namespace

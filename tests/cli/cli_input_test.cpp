@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/cli_app.h"
+#include "cli/pdf_writer.h"
+#include "cli_fixture.h"
+#include "shell/program_home.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace ww {
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test::ReadFileBytes;
+using test::WriteFileBytes;
+
+// What the command line takes from outside: imported clients and tables, and its arguments.
+class CliInputTest : public test::CliFixture {
+protected:
+    json Exported(const std::vector<std::string>& command) {
+        const fs::path file = dir / "exported.json";
+        std::vector<std::string> args = command;
+        args.insert(args.end(), {"-o", file.string()});
+        EXPECT_EQ(Run(args), 0) << err;
+        return json::parse(ReadFileBytes(file));
+    }
+
+    int Import(const json& client, const std::string& name) {
+        WriteFileBytes(dir / "import.json", client.dump());
+        return Run({"import", (dir / "import.json").string(), name});
+    }
+
+    int ImportTables(const std::string& which, const json& tables) {
+        WriteFileBytes(dir / "tables.json", tables.dump());
+        return Run({"tables", "import", which, (dir / "tables.json").string()});
+    }
+};
+
+// Each imported record is held to its screen's checks and its fields' limits; the first
+// failure names the employee, and nothing is written.
+TEST_F(CliInputTest, ImportRefusesWhatTheScreensWouldRefuse) {
+    const json shop = Exported({"export", "Shop"});
+    ASSERT_EQ(Import(shop, "Copy"), 0) << err;
+    EXPECT_TRUE(ReadFileBytes(folders.data / "Copy.P20") ==
+                ReadFileBytes(folders.data / "Shop.P20"));
+
+    const std::string second = "Employee 2 (" +
+                               shop["employees"][1]["FirstName"].get<std::string>() + " " +
+                               shop["employees"][1]["LastName"].get<std::string>() + ")";
+    struct Case {
+        const char* name;
+        std::function<void(json&)> change;
+        std::string says;
+    } const cases[] = {
+        {"a negative rate", [](json& j) { j["employees"][1]["RegularRate"] = -15; },
+         second + " is refused (RegularRate): RegularRate: -15 is not an amount the field holds (0 "
+                  "or more, below 10000)"},
+        {"a billion hours", [](json& j) { j["employees"][1]["StdRegTime"] = 1e9; },
+         second + " is refused (StdRegTime): StdRegTime: 1000000000 is not an amount the field "
+                  "holds (0 or more, below 10000)"},
+        {"1e300 in a total", [](json& j) { j["employees"][1]["NetPay"]["Ytd"] = 1e300; },
+         second + " is refused (NetPay): NetPay: 1e+300 is not an amount the field holds"},
+        {"NaN", [](json& j) { j["employees"][1]["FedAddTax"] = "NaN"; },
+         second + " is refused (FedAddTax): FedAddTax: nan is not an amount"},
+        {"Infinity", [](json& j) { j["employees"][1]["HistNetPay"][3] = "-Infinity"; },
+         second + " is refused (HistNetPay): HistNetPay: -inf is not an amount"},
+        {"a missing last name", [](json& j) { j["employees"][1]["LastName"] = " "; },
+         "Employee 2 (" + shop["employees"][1]["FirstName"].get<std::string>() +
+             "  ) is refused (LastName): Employee's last name is missing"},
+        {"a W-4 Step 3 amount",
+         [](json& j) {
+             j["employees"][1]["FW4Process"] = true;
+             j["employees"][1]["FW4Box3a"] = 1999;
+         },
+         second + " is refused (FW4Box3a): This Field must be a multiple of 2000"},
+        {"a repeated social security number",
+         [&shop](json& j) { j["employees"][1]["SocSecNum"] = shop["employees"][0]["SocSecNum"]; },
+         second + " is refused (SocSecNum): There already exists an employee with the same"},
+        {"a negative unemployment rate", [](json& j) { j["company"]["UnempTaxRate"][40] = -0.5; },
+         "The company is refused (UnempTaxRate): UnempTaxRate: -0.5 is not an amount"},
+        {"a company without its address", [](json& j) { j["company"]["Address"] = ""; },
+         "The company is refused (Address): Address is missing"},
+        {"rates without the jurisdiction's ID",
+         [](json& j) {
+             j["company"]["UnempTaxRate"][5] = 2.5;
+             j["company"]["StateID"][5] = "";
+         },
+         "The company is refused (StateID): The state I.D. number is missing"},
+        {"no jurisdiction", [](json& j) { j["company"]["CurrentState"] = 0; },
+         "The company is refused (CurrentState): the jurisdiction must be 1 to 54"},
+    };
+    for (const Case& c : cases) {
+        json bad = shop;
+        c.change(bad);
+        EXPECT_EQ(Import(bad, "Bad"), 1) << c.name;
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.name << ": " << err;
+        EXPECT_NE(err.find("Nothing was written."), std::string::npos) << c.name;
+        EXPECT_FALSE(fs::exists(folders.data / "Bad.P20") || fs::exists(folders.data / "Bad.C20"))
+            << c.name;
+    }
+}
+
+TEST_F(CliInputTest, TableImportIsWholeAndChecked) {
+    ASSERT_EQ(Run({"state", "Shop"}), 0) << "creates the state and city tables: " << err;
+    const json federal = Exported({"tables", "export", "federal"});
+    const json states = Exported({"tables", "export", "state"});
+    const json cities = Exported({"tables", "export", "city"});
+    const fs::path files[] = {folders.FederalTableFile(), folders.StateTableFile(),
+                              folders.CityTableFile()};
+    std::vector<std::string> before;
+    for (const fs::path& f : files) before.push_back(ReadFileBytes(f));
+    ASSERT_EQ(ImportTables("federal", federal), 0) << err;
+    ASSERT_EQ(ImportTables("state", states), 0) << err;
+    ASSERT_EQ(ImportTables("city", cities), 0) << err;
+
+    json noRate = federal;
+    noRate.erase("FICARate");
+    json nanRate = federal;
+    nanRate["MedicareRate"] = "NaN";
+    json stateGap = states;
+    stateGap[4].erase("StateCode");
+    json stateRow = states;  // a first row with "But Not Over" and no rate
+    stateRow[4]["S_ButNotOver"][0] = 10000;
+    stateRow[4]["S_TaxRate"][0] = 0;
+    json city = cities;
+    city[0]["CityName"] = "";
+    struct Case {
+        const char* which;
+        json tables;
+        const char* says;
+    } const cases[] = {
+        {"federal", json::object(), "federal.SWagesOver: the field is missing"},
+        {"federal", noRate, "federal.FICARate: the field is missing"},
+        {"federal", nanRate, "federal.MedicareRate: nan is not an amount the field holds"},
+        {"state", stateGap, "state[4].StateCode: the field is missing"},
+        {"state", stateRow, "state[4]: You are not required to complete the tax tables."},
+        {"city", city, "city[0]: You are not required to complete the tax tables."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ImportTables(c.which, c.tables), 1) << c.says;
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.says << ": " << err;
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(ReadFileBytes(files[i]) == before[i]) << files[i];
+}
+
+TEST_F(CliInputTest, NumbersAndDatesAreExactlyThatOrAUsageError) {
+    const std::vector<std::string> period = {"period", "Shop",       "--from",     "01/05/2020",
+                                             "--to",   "01/11/2020", "--pay-date", "01/15/2020"};
+    const std::string company = ReadFileBytes(folders.data / "Shop.C20");
+    const std::pair<std::string, std::string> bad[] = {
+        {"--start-check", "1e3"},     {"--start-check", "abc"},   {"--start-check", "-5"},
+        {"--start-check", "1234567"}, {"--start-check", " 12"},   {"--start-check", ""},
+        {"--from", "01/05/2020x"},    {"--from", "1/5/2020"},     {"--to", "01/11/2020 "},
+        {"--pay-date", "01-15-2020"}, {"--pay-date", "01/15/20"},
+    };
+    for (const auto& [option, value] : bad) {
+        std::vector<std::string> args = period;
+        const auto at = std::find(args.begin(), args.end(), option);
+        if (at == args.end()) {
+            args.insert(args.end(), {option, value});
+        } else {
+            *(at + 1) = value;
+        }
+        EXPECT_EQ(Run(args), 2) << option << " " << value;
+        EXPECT_TRUE(ReadFileBytes(folders.data / "Shop.C20") == company) << option << " " << value;
+    }
+    std::vector<std::string> good = period;
+    good.insert(good.end(), {"--start-check", "001001"});
+    EXPECT_EQ(Run(good), 0) << err;
+    // A date of the right form that is no day is the dialog's refusal.
+    std::vector<std::string> noDay = period;
+    noDay[3] = "02/30/2020";
+    EXPECT_EQ(Run(noDay), 1);
+    EXPECT_NE(err.find("The starting pay period date is invalid."), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace ww
