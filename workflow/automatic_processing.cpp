@@ -8,6 +8,7 @@
 #include "workflow/column_reset.h"
 #include "workflow/eligibility.h"
 #include "workflow/employee_walk.h"
+#include "workflow/state_table_notice.h"
 
 namespace ww {
 
@@ -57,6 +58,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
         dm.RSCompany.PostRec();
     }
     if (found == 0) ShowError("Unable to find any valid employees for processing");
+    TellStatesWithoutTable(dm);
     return true;
 }
 

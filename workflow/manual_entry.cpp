@@ -12,6 +12,7 @@
 #include "store/payroll_state.h"
 #include "workflow/eligibility.h"
 #include "workflow/employee_walk.h"
+#include "workflow/state_table_notice.h"
 
 namespace ww {
 namespace {
@@ -305,6 +306,7 @@ void ManualEntry::Close() {
     });
     dm_.Company.PeriodReady = !activity.processed;
     dm_.RSCompany.PostRec();
+    TellStatesWithoutTable(dm_);
 }
 
 void ManualEntry::AskReprocess() {
