@@ -1,5 +1,6 @@
 #include "calc/state_screen.h"
 
+#include "calc/state_table_status.h"
 #include "calc/tax_table_check.h"
 #include "common/message.h"
 #include "store/data_module.h"
@@ -19,6 +20,11 @@ std::string StateScreen::Caption() const {
     std::string name = code;
     StateNameOf(code, name);
     return "State Tax Rates Tables for " + name + " (" + code + ")";
+}
+
+std::string_view StateScreen::TableStatus() const {
+    const int record = dm_.RSState.CurrentRecord();
+    return TableStatusText(TableStatusOf(dm_.State, ShippedStateRecord(dm_.Folders, record)));
 }
 
 bool StateScreen::Leave() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ww {
 
@@ -19,6 +20,9 @@ public:
     void Show();
     // "State Tax Rates Tables for <name> (<code>)".
     std::string Caption() const;
+    // Where the record shown stands: the shipped 2020 table, changed by the user, missing (the
+    // state taxes wages and nothing is withheld) or a state without a tax on wages.
+    std::string_view TableStatus() const;
     // The table check on the working record: on failure its message and false, else the record
     // is saved.
     bool Leave();

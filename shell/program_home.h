@@ -17,6 +17,12 @@ struct ProgramFolders {
     std::filesystem::path FederalTableFile() const { return home / "LEDGRIN.FTT"; }
     std::filesystem::path StateTableFile() const { return home / "LEDGRIN.ST"; }
     std::filesystem::path CityTableFile() const { return home / "LEDGRIN.CIT"; }
+    // The state tables as shipped, kept beside the user's own: the state screen compares with
+    // them and `tables import state` of the JSON puts them back.
+    std::filesystem::path ShippedStateTableFile() const { return home / "Shipped" / "LEDGRIN.ST"; }
+    std::filesystem::path ShippedStateTableJson() const {
+        return home / "Shipped" / "state_tables_2020.json";
+    }
     std::filesystem::path ReportFile() const { return home / "LEDGRIN.RPT"; }
     std::filesystem::path SampleClientName() const { return data / "KLX PAYROLL.P20"; }
 };

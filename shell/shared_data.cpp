@@ -1,6 +1,9 @@
 #include "shell/shared_data.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "common/file_copy.h"
 #include "shell/program_home.h"
@@ -10,8 +13,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 void CopyIfMissing(const fs::path& from, const fs::path& to) {
     if (fs::exists(to) || !fs::is_regular_file(from)) return;
+    fs::create_directories(to.parent_path());
+    CopyFileOver(from, to);
+}
+
+// The program's own reference copies follow the installed program.
+void CopyIfChanged(const fs::path& from, const fs::path& to) {
+    if (!fs::is_regular_file(from)) return;
+    std::error_code ec;
+    if (fs::exists(to) && fs::file_size(to, ec) == fs::file_size(from, ec) &&
+        ReadBytes(to) == ReadBytes(from))
+        return;
     fs::create_directories(to.parent_path());
     CopyFileOver(from, to);
 }
@@ -36,6 +55,9 @@ std::optional<fs::path> FindShareFolder(const fs::path& executableDir) {
 
 void InstallSharedData(const fs::path& share, const ProgramFolders& folders) {
     CopyIfMissing(share / "LEDGRIN.FTT", folders.FederalTableFile());
+    CopyIfMissing(share / "LEDGRIN.ST", folders.StateTableFile());
+    CopyIfChanged(share / "LEDGRIN.ST", folders.ShippedStateTableFile());
+    CopyIfChanged(share / "state_tables_2020.json", folders.ShippedStateTableJson());
     CopyIfMissing(share / "Data" / "KLX PAYROLL.P20", folders.data / "KLX PAYROLL.P20");
     CopyIfMissing(share / "Data" / "KLX PAYROLL.C20", folders.data / "KLX PAYROLL.C20");
     CopyFolderIfMissing(share / "help", folders.home / "help");

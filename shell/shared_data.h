@@ -12,8 +12,10 @@ struct ProgramFolders;
 // ../share/wagewright from the executable's folder (an installation). Nothing when none exists.
 std::optional<std::filesystem::path> FindShareFolder(const std::filesystem::path& executableDir);
 
-// Copies what the home lacks from the share folder: the federal table file, the sample client
-// pair, the help pages and the form templates. Files already in the home are never replaced.
+// Copies what the home lacks from the share folder: the federal and state table files, the
+// sample client pair, the help pages and the form templates. Files already in the home are never
+// replaced, so a user's edited tables stay; only the reference copies of the shipped state
+// tables (ProgramFolders::ShippedStateTableFile and its JSON) always follow the share folder.
 void InstallSharedData(const std::filesystem::path& share, const ProgramFolders& folders);
 
 }  // namespace ww

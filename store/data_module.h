@@ -54,6 +54,8 @@ public:
     const std::string SampleClientName;
     bool SuppressPasswordCheck = false;
     bool BackupDone = false;  // the last backup ended without a copy error
+    // The last notice of employees without state withholding, so each payroll tells it once.
+    std::string StateTableNoticeGiven;
     RecentFiles Recent;
 
     // Asks for the password of a protected client: the caption and the prompt in, the entry out

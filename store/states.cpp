@@ -52,4 +52,14 @@ int StateIndexForLetter(int current, char32_t letter) {
     return current;
 }
 
+bool TaxesWages(std::string_view code) {
+    static constexpr std::string_view kWithoutWageTax[] = {"AK", "FL", "NV", "NH", "SD",
+                                                           "TN", "TX", "WA", "WY"};
+    const int index = StateIndexOf(code);
+    if (index == kStateCount) return true;
+    for (std::string_view c : kWithoutWageTax)
+        if (kStateCodes[index] == c) return false;
+    return true;
+}
+
 }  // namespace ww

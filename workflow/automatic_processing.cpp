@@ -9,6 +9,7 @@
 #include "workflow/eligibility.h"
 #include "workflow/employee_walk.h"
 #include "workflow/processing_notices.h"
+#include "workflow/state_table_notice.h"
 
 namespace ww {
 
@@ -61,6 +62,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
     }
     if (found == 0) ShowError("Unable to find any valid employees for processing");
     notices.Show();
+    TellStatesWithoutTable(dm);
     return true;
 }
 

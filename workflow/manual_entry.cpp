@@ -13,6 +13,7 @@
 #include "workflow/eligibility.h"
 #include "workflow/employee_walk.h"
 #include "workflow/processing_notices.h"
+#include "workflow/state_table_notice.h"
 
 namespace ww {
 namespace {
@@ -309,6 +310,7 @@ void ManualEntry::Close() {
     });
     dm_.Company.PeriodReady = !activity.processed;
     dm_.RSCompany.PostRec();
+    TellStatesWithoutTable(dm_);
 }
 
 void ManualEntry::AskReprocess() {

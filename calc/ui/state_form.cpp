@@ -79,6 +79,10 @@ TFrmState::TFrmState(TFrmDataModule& dm, int scalingPct, QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel("State:"));
     top->addWidget(code_);
+    tableStatus_ = new QLabel;
+    tableStatus_->setObjectName("TableStatus");
+    top->addSpacing(24);
+    top->addWidget(tableStatus_);
     top->addStretch();
     top->addWidget(navigator_);
 
@@ -160,6 +164,7 @@ void TFrmState::ShowRecord() {
     MoveRecord(false);
     setWindowTitle(Q(model_.Caption()));
     code_->setText(Q(dm_.State.StateCode.Str()));
+    tableStatus_->setText(Q(std::string(model_.TableStatus())));
 }
 
 void TFrmState::CalculateTaxAmount() {

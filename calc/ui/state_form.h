@@ -38,6 +38,7 @@ private:
     StateScreen model_;
     TRSNavigator* navigator_;
     QLabel* code_;
+    QLabel* tableStatus_;  // shipped, changed by the user, missing or no wage tax
 };
 
 }  // namespace ww

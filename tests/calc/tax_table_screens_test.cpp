@@ -5,6 +5,7 @@
 #include "calc/city_screen.h"
 #include "calc/federal_screen.h"
 #include "calc/state_screen.h"
+#include "calc/state_table_status.h"
 #include "calc/tax_table_check.h"
 #include "calc_fixture.h"
 #include "store/record_navigator.h"
@@ -142,6 +143,29 @@ TEST_F(TaxTableScreens, StateScreenCheckBlocksLeavingAndSavesWhenItPasses) {
     dm.RSState.GetRec();
     EXPECT_DOUBLE_EQ(dm.State.S_TaxRate(1), 1.4);
     EXPECT_EQ(dm.State.StateCode.Str(), "NJ");
+}
+
+// The status line compares the record shown with the shipped tables kept in the home.
+TEST_F(TaxTableScreens, StateScreenTellsShippedChangedOrMissing) {
+    std::filesystem::create_directories(dm.Folders.ShippedStateTableFile().parent_path());
+    std::filesystem::copy_file(std::string(WW_SHARE_DIR) + "/LEDGRIN.ST",
+                               dm.Folders.ShippedStateTableFile());
+    StateScreen screen(dm);
+    dm.Company.CurrentState = 33;  // NJ: this home's state file is still empty
+    screen.Show();
+    EXPECT_EQ(screen.TableStatus(), "No table: no state income tax is withheld");
+
+    WriteState(33, *ShippedStateRecord(dm.Folders, 33));
+    screen.Show();
+    EXPECT_EQ(screen.TableStatus(), "2020 table as shipped with the program");
+    dm.State.WithValue = 1500;
+    dm.RSState.PostRec();
+    screen.Show();
+    EXPECT_EQ(screen.TableStatus(), "Table changed by the user");
+
+    dm.Company.CurrentState = 46;  // TX
+    screen.Show();
+    EXPECT_EQ(screen.TableStatus(), "No state income tax on wages");
 }
 
 TEST_F(TaxTableScreens, StateListMovesToTheChosenStateAndCancelStays) {

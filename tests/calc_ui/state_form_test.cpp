@@ -84,6 +84,8 @@ TEST_F(StateFormTest, TableCheckKeepsTheUserOnTheRecordUntilItPasses) {
     ShowActive(form);
     EXPECT_EQ(form.windowTitle(), "State Tax Rates Tables for New Jersey (NJ)");
     EXPECT_EQ(form.findChild<QLabel*>("StateCode")->text(), "NJ");
+    EXPECT_EQ(form.findChild<QLabel*>("TableStatus")->text(),
+              "No table: no state income tax is withheld");
 
     Type(form, "S_ButNotOver1", "5000");
     form.close();

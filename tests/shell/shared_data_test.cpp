@@ -34,6 +34,32 @@ TEST(SharedData, CopiesOnlyWhatTheHomeLacks) {
     EXPECT_FALSE(fs::exists(folders.home / "Templates"));
 }
 
+// A new home starts with the shipped state tables; an existing one keeps the user's, while the
+// reference copies that the state screen compares with follow the installed program.
+TEST(SharedData, StateTablesShippedBesideTheUsersOwn) {
+    test::TempDir dir;
+    const fs::path share = dir / "share";
+    fs::create_directories(share);
+    WriteFileBytes(share / "LEDGRIN.ST", "shipped 1");
+    WriteFileBytes(share / "state_tables_2020.json", "[1]");
+
+    const ProgramFolders fresh = PrepareProgramFolders(dir / "fresh");
+    InstallSharedData(share, fresh);
+    EXPECT_EQ(ReadFileBytes(fresh.StateTableFile()), "shipped 1");
+    EXPECT_EQ(ReadFileBytes(fresh.ShippedStateTableFile()), "shipped 1");
+    EXPECT_EQ(ReadFileBytes(fresh.ShippedStateTableJson()), "[1]");
+
+    const ProgramFolders used = PrepareProgramFolders(dir / "used");
+    WriteFileBytes(used.StateTableFile(), "edited by the user");
+    InstallSharedData(share, used);
+    WriteFileBytes(share / "LEDGRIN.ST", "shipped 2");
+    WriteFileBytes(share / "state_tables_2020.json", "[2]");
+    InstallSharedData(share, used);
+    EXPECT_EQ(ReadFileBytes(used.StateTableFile()), "edited by the user");
+    EXPECT_EQ(ReadFileBytes(used.ShippedStateTableFile()), "shipped 2");
+    EXPECT_EQ(ReadFileBytes(used.ShippedStateTableJson()), "[2]");
+}
+
 TEST(SharedData, ShareFolderBesideTheExecutableOrInstalled) {
     test::TempDir dir;
     fs::create_directories(dir / "bin");

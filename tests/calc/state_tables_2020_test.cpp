@@ -1,0 +1,302 @@
+// The shipped 2020 state tables against each state's own 2020 withholding method. Where the
+// guide's method is the annualised formula itself, the cases hold to its rounding (the program
+// rounds the period tax to tenths of a dollar); where the guide computes per pay period from
+// tables of its own, a spread of wages, statuses, allowances and frequencies stays within 1.00
+// of it, and the largest difference found is printed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "calc/state_tax.h"
+#include "calc_fixture.h"
+#include "common/rounding.h"
+#include "store/states.h"
+
+namespace ww {
+namespace {
+
+StateRec Shipped(std::string_view code) {
+    std::ifstream in(std::string(WW_SHARE_DIR) + "/LEDGRIN.ST", std::ios::binary);
+    StateRec state{};
+    in.seekg(static_cast<std::streamoff>(StateIndexOf(code)) * sizeof(StateRec));
+    in.read(reinterpret_cast<char*>(&state), sizeof state);
+    EXPECT_TRUE(in) << "the shipped state file lacks " << code;
+    return state;
+}
+
+struct Paid {
+    std::uint8_t frequency;  // 1 weekly, 2 biweekly, 3 semimonthly, 4 monthly
+    bool married;
+    int allowances;
+    double wages;
+};
+
+double ProgramTax(const StateRec& state, const Paid& p) {
+    EmployeeRec e = test::WeeklyEmployee();
+    e.PayFrequency = p.frequency;
+    e.Married = p.married;
+    e.StWithAllow = p.allowances;
+    e.StateEarning.Cur = p.wages;
+    ComputeStateTax(e, state);
+    return e.StateTax.Cur;
+}
+
+int PeriodsOf(std::uint8_t frequency) {
+    const int periods[] = {0, 52, 26, 24, 12};
+    return periods[frequency];
+}
+
+// A row of a publication's table: over, but not over (infinity when open), tax, rate percent.
+struct Row {
+    double over, notOver, amount, rate;
+};
+constexpr double kOpen = std::numeric_limits<double>::infinity();
+
+double FromRows(const std::vector<Row>& rows, double x) {
+    for (const Row& r : rows)
+        if (x > r.over && x <= r.notOver) return r.amount + (x - r.over) * r.rate / 100;
+    return 0;
+}
+
+// ---- New Jersey -----------------------------------------------------------------------------
+// The guide computes per pay period: the wages less the period's allowances, looked up in the
+// period's table for the employee's rate (A for single, B for married filing jointly), to cents.
+struct NjPeriodTable {
+    std::uint8_t frequency;
+    bool married;
+    double allowance;
+    std::vector<Row> rows;
+};
+
+const std::vector<NjPeriodTable>& NjGuideTables() {
+    static const std::vector<NjPeriodTable> tables = {
+        // Form NJ-W4 (Division of Taxation), rate tables for the wage chart: Rate A, weekly
+        // payroll period (allowance $19.20).
+        {1, false, 19.20,
+         {{0, 384, 0, 1.5}, {384, 673, 5.76, 2.0}, {673, 769, 11.54, 3.9}, {769, 1442, 15.28, 6.1},
+          {1442, 9615, 56.34, 7.0}, {9615, kOpen, 628.45, 9.9}}},
+        // The same, Rate B, weekly payroll period (allowance $19.20).
+        {1, true, 19.20,
+         {{0, 384, 0, 1.5}, {384, 961, 5.76, 2.0}, {961, 1346, 17.30, 2.7},
+          {1346, 1538, 27.70, 3.9}, {1538, 2884, 35.18, 6.1}, {2884, 9615, 117.29, 7.0},
+          {9615, kOpen, 588.46, 9.9}}},
+        // NJ-WT, tables for the percentage method of withholding (2020), Rate A, semimonthly
+        // payroll period (allowance $41.60).
+        {3, false, 41.60,
+         {{0, 833, 0, 1.5}, {833, 1458, 13.00, 2.0}, {1458, 1667, 25.00, 3.9},
+          {1667, 3125, 33.00, 6.1}, {3125, 20833, 122.00, 7.0}}},
+        // The same, Rate A, monthly payroll period (allowance $83.30).
+        {4, false, 83.30,
+         {{0, 1667, 0, 1.5}, {1667, 2917, 25.00, 2.0}, {2917, 3333, 50.00, 3.9},
+          {3333, 6250, 66.00, 6.1}, {6250, 41667, 244.00, 7.0}}},
+    };
+    return tables;
+}
+
+double NjGuideTax(const Paid& p) {
+    for (const NjPeriodTable& t : NjGuideTables())
+        if (t.frequency == p.frequency && t.married == p.married)
+            return RoundCents(FromRows(t.rows, p.wages - p.allowances * t.allowance));
+    ADD_FAILURE() << "no guide table for frequency " << int(p.frequency);
+    return 0;
+}
+
+TEST(StateTables2020, NewJerseyCases) {
+    struct Case {
+        Paid paid;
+        double program;  // the annual table of NJ-WT, rounded to tenths
+        double guide;    // the period tables of the guide, to cents
+    };
+    const Case cases[] = {
+        // 49,920 - 1,000 = 48,920: 795.00 + 6.1 % of 8,920 = 1,339.12 a year, 25.75 a week.
+        {{1, false, 1, 960.00}, 25.80, 25.76},
+        // Rate B, 66,040: 900.00 + 2.7 % of 16,040 = 1,333.08 a year, 25.64 a week.
+        {{1, true, 0, 1270.00}, 25.60, 25.64},
+        // 36,000 - 1,000 = 35,000: 300.00 + 2.0 % of 15,000 = 600.00 a year, 50.00 a month.
+        {{4, false, 1, 3000.00}, 50.00, 49.99},
+        // 120,000: 2,930.00 + 7.0 % of 45,000 = 6,080.00 a year, 253.33 a half month.
+        {{3, false, 0, 5000.00}, 253.30, 253.25},
+    };
+    const StateRec nj = Shipped("NJ");
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(ProgramTax(nj, c.paid), c.program) << c.paid.wages;
+        EXPECT_DOUBLE_EQ(NjGuideTax(c.paid), c.guide) << c.paid.wages;
+    }
+    EXPECT_EQ(nj.UnempTaxRate, 0.425);
+    EXPECT_EQ(nj.UnempMaxWage, 35300);
+    EXPECT_EQ(nj.DisbTaxRate, 0.42);
+    EXPECT_EQ(nj.DisbMaxWage, 134900);
+}
+
+TEST(StateTables2020, NewJerseyWithinOneDollarOfTheGuideTables) {
+    const StateRec nj = Shipped("NJ");
+    double largest = 0;
+    for (const NjPeriodTable& t : NjGuideTables()) {
+        const double top = t.rows.back().notOver == kOpen ? 9000 : t.rows.back().notOver;
+        const double step = top / 211;
+        for (int allowances = 0; allowances <= 5; ++allowances)
+            for (double wages = step; wages < top; wages += step) {
+                const Paid p{t.frequency, t.married, allowances, RoundCents(wages)};
+                const double difference = std::fabs(ProgramTax(nj, p) - NjGuideTax(p));
+                largest = std::max(largest, difference);
+                EXPECT_LE(difference, 1.00) << int(p.frequency) << " " << p.married << " "
+                                            << p.allowances << " " << p.wages;
+            }
+    }
+    std::cout << "New Jersey: largest difference from the guide's tables " << largest << "\n";
+}
+
+// ---- Delaware -------------------------------------------------------------------------------
+// Delaware's method is the annualised formula: yearly wages less the standard deduction
+// ($3,250 single, $6,500 married filing jointly), the annual table, less $110 per exemption,
+// divided by the pay periods; nothing when that is not above 0.
+double DeGuideTax(const Paid& p) {
+    const std::vector<Row> rows = {{2000, 5000, 0, 2.2},         {5000, 10000, 66.00, 3.9},
+                                   {10000, 20000, 261.00, 4.8},  {20000, 25000, 741.00, 5.2},
+                                   {25000, 60000, 1001.00, 5.55}, {60000, kOpen, 2943.50, 6.6}};
+    const int n = PeriodsOf(p.frequency);
+    const double taxable = p.wages * n - (p.married ? 6500 : 3250);
+    const double yearly = FromRows(rows, taxable) - 110.0 * p.allowances;
+    return yearly > 0 ? RoundCents(yearly / n) : 0;
+}
+
+TEST(StateTables2020, DelawareCases) {
+    struct Case {
+        Paid paid;
+        double program;
+        double guide;
+    };
+    const Case cases[] = {
+        // 48,000 - 6,500 = 41,500: 1,001.00 + 5.55 % of 16,500 = 1,916.75, less 220 = 1,696.75.
+        {{4, true, 2, 4000.00}, 141.40, 141.40},
+        // 26,000 - 3,250 = 22,750: 741.00 + 5.2 % of 2,750 = 884.00, less 110 = 774.00.
+        {{1, false, 1, 500.00}, 14.90, 14.88},
+        // 3,900 - 3,250 = 650 is taxed at 0 %; the credit leaves nothing to withhold.
+        {{2, false, 1, 150.00}, 0, 0},
+        // 72,000 - 3,250 = 68,750: 2,943.50 + 6.6 % of 8,750 = 3,521.00.
+        {{3, false, 0, 3000.00}, 146.70, 146.71},
+    };
+    const StateRec de = Shipped("DE");
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(ProgramTax(de, c.paid), c.program) << c.paid.wages;
+        EXPECT_DOUBLE_EQ(DeGuideTax(c.paid), c.guide) << c.paid.wages;
+    }
+}
+
+TEST(StateTables2020, DelawareWithinItsRoundingOfTheGuideFormula) {
+    const StateRec de = Shipped("DE");
+    double largest = 0;
+    for (std::uint8_t frequency = 1; frequency <= 4; ++frequency)
+        for (bool married : {false, true})
+            for (int allowances = 0; allowances <= 5; ++allowances)
+                for (double yearly = 1000; yearly < 150000; yearly += 1733) {
+                    const Paid p{frequency, married, allowances,
+                                 RoundCents(yearly / PeriodsOf(frequency))};
+                    const double difference = std::fabs(ProgramTax(de, p) - DeGuideTax(p));
+                    largest = std::max(largest, difference);
+                    EXPECT_LE(difference, 0.05 + 1e-9) << int(frequency) << " " << p.wages;
+                }
+    std::cout << "Delaware: largest difference from the guide's formula " << largest << "\n";
+}
+
+// ---- States with one rate ---------------------------------------------------------------------
+// Their guides withhold a single rate of the wages less a standard deduction and the allowances,
+// computed per period or on the year (the same to the cent before rounding); NC rounds to whole
+// dollars, the others to cents.
+struct FlatMethod {
+    const char* code;
+    double rate, allowance, deductionSingle, deductionMarried;
+    bool wholeDollars;
+};
+
+double FlatGuideTax(const FlatMethod& m, const Paid& p) {
+    const int n = PeriodsOf(p.frequency);
+    const double taxable = p.wages * n - (p.married ? m.deductionMarried : m.deductionSingle) -
+                           p.allowances * m.allowance;
+    const double perPeriod = taxable > 0 ? taxable * m.rate / 100 / n : 0;
+    return m.wholeDollars ? std::round(perPeriod) : RoundCents(perPeriod);
+}
+
+const FlatMethod kPennsylvania{"PA", 3.07, 0, 0, 0, false};   // REV-415 (2020)
+const FlatMethod kKentucky{"KY", 5.0, 0, 2650, 2650, false};  // 42A003(T) (2020)
+const FlatMethod kMichigan{"MI", 4.25, 4750, 0, 0, false};    // 446-I (2020)
+const FlatMethod kIllinois{"IL", 4.95, 2325, 0, 0, false};    // IL-700-T (2020)
+const FlatMethod kIndiana{"IN", 3.23, 1000, 0, 0, false};     // Departmental Notice #1
+const FlatMethod kNorthCarolina{"NC", 5.25, 2500, 10750, 10750, true};  // NC-30 (2020)
+
+TEST(StateTables2020, OneRateStateCases) {
+    struct Case {
+        const FlatMethod* method;
+        Paid paid;
+        double program;
+        double guide;
+    };
+    const Case cases[] = {
+        // 3.07 % of 1,000.00 and of 1,234.56 (37.901).
+        {&kPennsylvania, {1, false, 0, 1000.00}, 30.70, 30.70},
+        {&kPennsylvania, {2, true, 3, 1234.56}, 37.90, 37.90},
+        // (41,600 - 2,650) x 5 % = 1,947.50 a year, 37.4519 a week.
+        {&kKentucky, {1, false, 0, 800.00}, 37.50, 37.45},
+        // (52,000 - 2 x 4,750) x 4.25 % = 1,806.25 a year, 69.4712 a fortnight.
+        {&kMichigan, {2, true, 2, 2000.00}, 69.50, 69.47},
+        // (26,000 - 2,325) x 4.95 % = 1,171.9125 a year, 22.5368 a week.
+        {&kIllinois, {1, false, 1, 500.00}, 22.50, 22.54},
+        // (36,400 - 1,000) x 3.23 % = 1,143.42 a year, 21.9888 a week.
+        {&kIndiana, {1, false, 1, 700.00}, 22.00, 21.99},
+        // (52,000 - 10,750 - 2,500) x 5.25 % = 2,034.375 a year, 39.12 a week: 39.
+        {&kNorthCarolina, {1, false, 1, 1000.00}, 39.00, 39.00},
+        // (72,000 - 10,750 - 5,000) x 5.25 % = 2,953.125 a year, 123.05 a half month: 123.
+        {&kNorthCarolina, {3, true, 2, 3000.00}, 123.00, 123.00},
+        // Below the standard deduction nothing is withheld.
+        {&kNorthCarolina, {4, false, 0, 800.00}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const StateRec state = Shipped(c.method->code);
+        EXPECT_DOUBLE_EQ(ProgramTax(state, c.paid), c.program) << c.method->code << c.paid.wages;
+        EXPECT_DOUBLE_EQ(FlatGuideTax(*c.method, c.paid), c.guide) << c.method->code;
+    }
+}
+
+// Rounded to tenths the program stays within 0.05 of a guide that rounds to cents, and equals
+// a guide that rounds to whole dollars.
+TEST(StateTables2020, OneRateStatesWithinTheirRounding) {
+    for (const FlatMethod* m :
+         {&kPennsylvania, &kKentucky, &kMichigan, &kIllinois, &kIndiana, &kNorthCarolina}) {
+        const StateRec state = Shipped(m->code);
+        const double tolerance = m->wholeDollars ? 0 : 0.05 + 1e-9;
+        for (std::uint8_t frequency = 1; frequency <= 4; ++frequency)
+            for (bool married : {false, true})
+                for (int allowances = 0; allowances <= 4; ++allowances)
+                    for (double yearly = 500; yearly < 250000; yearly += 2311) {
+                        const Paid p{frequency, married, allowances,
+                                     RoundCents(yearly / PeriodsOf(frequency))};
+                        EXPECT_NEAR(ProgramTax(state, p), FlatGuideTax(*m, p), tolerance)
+                            << m->code << " " << int(frequency) << " " << married << " "
+                            << allowances << " " << p.wages;
+                    }
+    }
+}
+
+// The states without a tax on wages ship no table; every other state has a table or none at
+// all (then processing says so), never half of one.
+TEST(StateTables2020, EveryJurisdictionInItsPlace) {
+    for (int i = 0; i < kStateCount; ++i) {
+        const StateRec s = Shipped(kStateCodes[i]);
+        EXPECT_EQ(s.StateCode.Str(), kStateCodes[i]);
+        EXPECT_EQ(s.StateIndex, i + 1);
+        if (!TaxesWages(kStateCodes[i])) {
+            for (int k = 1; k <= 12; ++k)
+                EXPECT_EQ(s.S_TaxRate(k) + s.M_TaxRate(k), 0) << kStateCodes[i];
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ww

@@ -1,0 +1,80 @@
+#include "workflow/state_table_notice.h"
+
+#include <gtest/gtest.h>
+
+#include "workflow/automatic_processing.h"
+#include "workflow/manual_entry.h"
+#include "workflow_fixture.h"
+
+namespace ww {
+namespace {
+
+constexpr int kPennsylvania = 40;  // taxes wages; its record in this home is empty
+constexpr int kTexas = 46;         // no tax on wages
+
+const char* const kNotice =
+    "No state income tax was withheld for the following employees: their work state~taxes "
+    "wages, but its state tax table is empty.~~Pat (PA)~~Fill in the table on the state tables "
+    "screen (or import the shipped tables)~and process these employees again.";
+
+// Weekly employees of New Jersey (which has a table here), Pennsylvania (which has none) and
+// Texas (no wage tax), and a Pennsylvania employee exempt from state withholding.
+class StateTableNoticeTest : public test::WorkflowClient {
+protected:
+    void SetUp() override {
+        WorkflowClient::SetUp();
+        AddEmployee(test::HourlyEmployee("Nia", 1, 10));
+        EmployeeRec pat = test::HourlyEmployee("Pat", 1, 10);
+        pat.StateIndex = kPennsylvania;
+        AddEmployee(pat);
+        EmployeeRec tex = test::HourlyEmployee("Tex", 1, 10);
+        tex.StateIndex = kTexas;
+        AddEmployee(tex);
+        EmployeeRec ex = test::HourlyEmployee("Ex", 1, 10);
+        ex.StateIndex = kPennsylvania;
+        ex.StWithExempt = true;
+        AddEmployee(ex);
+        Activate("03/01/2020", "03/07/2020", "03/09/2020", 0, 1);
+        messages.Answer(MsgResult::OK);  // "This procedure will automatically process ..."
+    }
+
+    int NoticesShown() const {
+        int n = 0;
+        for (const std::string& text : messages.Texts()) n += text == kNotice;
+        return n;
+    }
+};
+
+TEST_F(StateTableNoticeTest, ProcessingNamesTheEmployeesOnceAPayroll) {
+    ASSERT_TRUE(AutomaticProcessing(dm));
+    EXPECT_EQ(messages.LastText(), kNotice);
+    EXPECT_EQ(messages.Shown().back().icon, MsgIcon::Warning);
+
+    // Express goes on into manual entry; closing it tells nothing new.
+    ManualEntry entry(dm);
+    entry.Close();
+    EXPECT_EQ(NoticesShown(), 1);
+
+    // The next payroll tells it again.
+    Activate("03/08/2020", "03/14/2020", "03/16/2020", 0, 1);
+    messages.Answer(MsgResult::OK);
+    ASSERT_TRUE(AutomaticProcessing(dm));
+    EXPECT_EQ(NoticesShown(), 2);
+}
+
+TEST_F(StateTableNoticeTest, SilentWhenEveryWageTaxingStateHasATable) {
+    StateRec pa{};
+    pa.StateCode.Set("PA");
+    pa.StateIndex = kPennsylvania;
+    pa.S_ButNotOver(1) = pa.M_ButNotOver(1) = 999999999999.0;
+    pa.S_TaxRate(1) = pa.M_TaxRate(1) = 3.07;
+    dm.RSState.SetCurrentRecord(kPennsylvania);
+    dm.State = pa;
+    dm.RSState.PostRec();
+    ASSERT_TRUE(AutomaticProcessing(dm));
+    EXPECT_EQ(NoticesShown(), 0);
+    EXPECT_GT(Read(2).StateTax.Cur, 0);
+}
+
+}  // namespace
+}  // namespace ww
