@@ -1,5 +1,6 @@
 #include "calc/state_screen.h"
 
+#include "calc/browse_caption.h"
 #include "calc/tax_table_check.h"
 #include "common/message.h"
 #include "store/data_module.h"
@@ -14,14 +15,19 @@ void StateScreen::Show() {
     dm_.RSState.GetRec();
 }
 
+bool StateScreen::BrowseOnly() const {
+    return dm_.RSState.BrowseOnly();
+}
+
 std::string StateScreen::Caption() const {
     const std::string code = dm_.State.StateCode.Str();
     std::string name = code;
     StateNameOf(code, name);
-    return "State Tax Rates Tables for " + name + " (" + code + ")";
+    return BrowseCaption("State Tax Rates Tables for " + name + " (" + code + ")", BrowseOnly());
 }
 
 bool StateScreen::Leave() {
+    if (BrowseOnly()) return true;
     if (!StateTableCheck(dm_.State)) {
         ShowError(kStateTableMessage);
         return false;

@@ -17,10 +17,12 @@ public:
 
     // Reads the company's state (a CurrentState outside 1..54 shows state 1).
     void Show();
-    // "State Tax Rates Tables for <name> (<code>)".
+    // The state file is held by another program instance: shown, never written.
+    bool BrowseOnly() const;
+    // "State Tax Rates Tables for <name> (<code>)", with the browse-only note.
     std::string Caption() const;
     // The table check on the working record: on failure its message and false, else the record
-    // is saved.
+    // is saved. Browse only: true, nothing checked or saved.
     bool Leave();
     // Moves the navigator over the state file: `store` before each action (which stops when
     // Leave fails), `show` after it; List asks `chooseState` for a 0-based position, -1 for none.

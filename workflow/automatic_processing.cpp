@@ -8,6 +8,7 @@
 #include "workflow/column_reset.h"
 #include "workflow/eligibility.h"
 #include "workflow/employee_walk.h"
+#include "workflow/negative_net_pay.h"
 
 namespace ww {
 
@@ -36,6 +37,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
     CompanyRec& c = dm.Company;
     int found = 0;
     EmployeeActivity activity;
+    std::vector<std::string> belowZero;
     {
         BusyScope busy;
         if (c.StartChkNum > 0) c.LastChkNum = c.StartChkNum - 1;
@@ -43,6 +45,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
         ForEachEmployee(dm, [&](EmployeeRec& e) {
             if (EmployeeEligibility(dm, false) != kEligible) {
                 activity.Add(e);
+                if (NetPayBelowZero(e)) belowZero.push_back(e.FullName.Str());
                 return false;
             }
             ++found;
@@ -51,12 +54,14 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
             if (e.OverTime == 0) e.OverTime = StandardHours(e.StdOverTime, e.PayFrequency);
             CalculateEmployee(dm, tables);
             activity.Add(e);
+            if (NetPayBelowZero(e)) belowZero.push_back(e.FullName.Str());
             return true;
         });
         if (activity.processed) c.PeriodReady = false;
         dm.RSCompany.PostRec();
     }
     if (found == 0) ShowError("Unable to find any valid employees for processing");
+    WarnNetPayBelowZero(belowZero);
     return true;
 }
 
