@@ -1,38 +1,21 @@
 #include <QPushButton>
 #include <QToolButton>
-#include <filesystem>
 
 #include "calc/ui/company_form.h"
 #include "calc/ui/employee_form.h"
 #include "controls/rs_navigator.h"
-#include "controls/widget_test.h"
-#include "shell/program_home.h"
-#include "shell/shared_data.h"
+#include "sample_client_test.h"
 #include "shell/shell_settings.h"
-#include "store/data_module.h"
-#include "support/temp_dir.h"
 
 namespace ww::test {
 namespace {
-namespace fs = std::filesystem;
 
 // The shipped sample client as a new user meets it: the company screen and every employee
 // pass the screens' own checks, so Next and Close are never refused.
-class SampleClientScreensTest : public WidgetTest {
-protected:
-    TempDir dir;
-    ProgramFolders folders = PrepareProgramFolders(dir.Path());
-    std::unique_ptr<TFrmDataModule> dm;
-
-    void SetUp() override {
-        InstallSharedData(fs::path(WW_SAMPLE_DIR).parent_path(), folders);
-        dm = std::make_unique<TFrmDataModule>(folders);
-        ASSERT_TRUE(dm->OpenClient(folders.SampleClientName().string()));
-        ASSERT_TRUE(dm->IsSampleClient());
-    }
-};
+using SampleClientScreensTest = SampleClientTest;
 
 TEST_F(SampleClientScreensTest, CompanyAndEveryEmployeePassTheScreensChecks) {
+    ASSERT_TRUE(dm->IsSampleClient());
     ShellSettings shell;
     {
         TFrmCompany company(*dm, shell, false);

@@ -67,29 +67,50 @@ void ClickClose(QWidget* form) {
     QTest::mouseClick(close, Qt::LeftButton);
 }
 
-class NewClientWalkTest : public test::ShellUiTest {};
-
-TEST_F(NewClientWalkTest, NewCommandCreatesACompleteCompanyAndOneCheckedEmployee) {
-    MemorySettingsStore settings;
-    settings.WriteBool("Splash", "Display", false);
-    TFrmMain window(settings, folders);
-    window.Start(QString());
-    window.show();
-
-    test::ModalWalk walk;
-    walk.Then<NewClientDialog>("the new-file dialog", [](NewClientDialog* d) {
-        QTest::keyClicks(d->NameField(), "Bayside Marine");
+// Names the new client in the new-file dialog.
+void NameClient(test::ModalWalk& walk, const char* name) {
+    walk.Then<NewClientDialog>("the new-file dialog", [name](NewClientDialog* d) {
+        QTest::keyClicks(d->NameField(), name);
         QTest::keyClick(d->NameField(), Qt::Key_Return);
     });
+}
+
+// A company in Cape May, New Jersey, typed as a user does.
+void FillCompany(QWidget* form, const QString& fourCharId) {
+    Type(form, "Address", "80 Dock Road");
+    Type(form, "City", "Cape May");
+    PressState(form, "State", "NNNNN");  // NC, ND, NE, NH, NJ
+    Type(form, "ZipCode", "08204");
+    Type(form, "PhoneNumber", "6095550142");
+    Type(form, "FederalID", "221234567");
+    Type(form, "FourCharID", fourCharId);
+}
+
+// The main window as a new user starts it, without the welcome window.
+class NewClientWalkTest : public test::ShellUiTest {
+protected:
+    MemorySettingsStore settings;
+
+    void Show(TFrmMain& window) {
+        window.Start(QString());
+        window.show();
+    }
+
+    void SetUp() override {
+        ShellUiTest::SetUp();
+        settings.WriteBool("Splash", "Display", false);
+    }
+};
+
+TEST_F(NewClientWalkTest, NewCommandCreatesACompleteCompanyAndOneCheckedEmployee) {
+    TFrmMain window(settings, folders);
+    Show(window);
+
+    test::ModalWalk walk;
+    NameClient(walk, "Bayside Marine");
     walk.Then<TFrmCompany>("the company screen", [](TFrmCompany* form) {
         EXPECT_EQ(form->findChild<QLineEdit*>("Name")->text(), "Bayside Marine");
-        Type(form, "Address", "80 Dock Road");
-        Type(form, "City", "Cape May");
-        PressState(form, "State", "NNNNN");  // NC, ND, NE, NH, NJ
-        Type(form, "ZipCode", "08204");
-        Type(form, "PhoneNumber", "6095550142");
-        Type(form, "FederalID", "221234567");
-        Type(form, "FourCharID", "BAYM");
+        FillCompany(form, "BAYM");
         ClickClose(form);
     });
     walk.Then<TFrmState>("the state screen", ClickClose);
@@ -149,27 +170,15 @@ TEST_F(NewClientWalkTest, NewCommandCreatesACompleteCompanyAndOneCheckedEmployee
 // the blank first employee, left untouched, lets the screen go (here with Escape) and stays
 // the blank record a new client has.
 TEST_F(NewClientWalkTest, StateSectionFollowsTheCompanyAndTheBlankEmployeeCanBeLeft) {
-    MemorySettingsStore settings;
-    settings.WriteBool("Splash", "Display", false);
     TFrmMain window(settings, folders);
-    window.Start(QString());
-    window.show();
+    Show(window);
 
     test::ModalWalk walk;
-    walk.Then<NewClientDialog>("the new-file dialog", [](NewClientDialog* d) {
-        QTest::keyClicks(d->NameField(), "Harbor Light");
-        QTest::keyClick(d->NameField(), Qt::Key_Return);
-    });
+    NameClient(walk, "Harbor Light");
     walk.Then<TFrmCompany>("the company screen", [](TFrmCompany* form) {
         EXPECT_EQ(form->findChild<QLabel*>("CurrentState")->text(), "AK");
-        Type(form, "Address", "80 Dock Road");
-        Type(form, "City", "Cape May");
-        PressState(form, "State", "NNNNN");  // NC, ND, NE, NH, NJ
+        FillCompany(form, "HARB");
         EXPECT_EQ(form->findChild<QLabel*>("CurrentState")->text(), "NJ");
-        Type(form, "ZipCode", "08204");
-        Type(form, "PhoneNumber", "6095550142");
-        Type(form, "FederalID", "221234567");
-        Type(form, "FourCharID", "HARB");
         ClickClose(form);
     });
     walk.Then<TFrmState>("the state screen", ClickClose);
