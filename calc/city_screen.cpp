@@ -11,11 +11,16 @@ void CityScreen::Show() {
     dm_.RSCity.GetRec();
 }
 
+bool CityScreen::BrowseOnly() const {
+    return dm_.RSCity.BrowseOnly();
+}
+
 bool CityScreen::FieldsEnabled() const {
-    return dm_.RSCity.CurrentRecord() != 1;
+    return !BrowseOnly() && dm_.RSCity.CurrentRecord() != 1;
 }
 
 bool CityScreen::Leave() {
+    if (BrowseOnly()) return true;
     if (!CityTableCheck(dm_.City)) {
         ShowError(kCityTableMessage);
         return false;

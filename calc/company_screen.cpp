@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/browse_caption.h"
 #include "common/message.h"
 #include "common/validators.h"
 #include "store/data_module.h"
@@ -24,6 +25,14 @@ FieldCheck Fail(std::string field, std::string message) {
 }
 
 }  // namespace
+
+bool CompanyScreen::BrowseOnly() const {
+    return dm_.RSCompany.BrowseOnly();
+}
+
+std::string CompanyScreen::Caption() const {
+    return BrowseCaption("Company Data", BrowseOnly());
+}
 
 void CompanyScreen::Open() {
     int& s = dm_.Company.CurrentState;
@@ -72,9 +81,21 @@ FieldCheck CompanyScreen::StateCheck() const {
     return {};
 }
 
+bool CompanyScreen::FollowCompanyState(std::string_view code) {
+    CompanyRec& c = dm_.Company;
+    const int chosen = StateIndexOf(code) + 1;
+    if (chosen > kStateCount || chosen == c.CurrentState) return false;
+    if (StateAmountsEntered(c) || !IsBlank(c.StateID(c.CurrentState).Bytes()) ||
+        !IsBlank(c.StateID2(c.CurrentState).Bytes()))
+        return false;
+    c.CurrentState = chosen;
+    return true;
+}
+
 FieldCheck CompanyScreen::Move(TNavigationButtons button, const std::function<int()>& chooseState) {
     if (!ButtonEnabled(button)) return {};
-    if (auto error = StateCheck()) return error;
+    if (!BrowseOnly())
+        if (auto error = StateCheck()) return error;
     int& s = dm_.Company.CurrentState;
     switch (button) {
         case nbFirst:
@@ -144,6 +165,7 @@ FieldCheck CompanyScreen::Check() const {
 }
 
 FieldCheck CompanyScreen::Close() {
+    if (BrowseOnly()) return {};
     if (auto error = Check()) return error;
     CompanyRec& c = dm_.Company;
     c.CityStateZip = CompanySecondLine(c);

@@ -22,6 +22,11 @@ class CompanyScreen {
 public:
     explicit CompanyScreen(TFrmDataModule& dm) : dm_(dm) {}
 
+    // The company file is held by another program instance: shown, never written.
+    bool BrowseOnly() const;
+    // "Company Data", with the browse-only note.
+    std::string Caption() const;
+
     // On opening: a CurrentState outside 1..54 (a damaged record) becomes 1.
     void Open();
 
@@ -40,14 +45,20 @@ public:
 
     // The state section of the jurisdiction shown: no rates or wage bases without its ID.
     FieldCheck StateCheck() const;
-    // A navigator button: the state check, then CurrentState moves (List asks `chooseState`
+    // A navigator button: the state check (none when browse only), then CurrentState moves (List asks `chooseState`
     // for a 0-based position, -1 for none). Disabled buttons do nothing.
     FieldCheck Move(TNavigationButtons button, const std::function<int()>& chooseState);
+
+    // The company's State was chosen: while nothing is entered for the jurisdiction shown
+    // (a new client shows its first one, AK), the state section moves to the chosen state.
+    // True when CurrentState moved.
+    bool FollowCompanyState(std::string_view code);
 
     // The screen check, in order; the first failure.
     FieldCheck Check() const;
     // Closing: the check; when it passes the second address line is rebuilt, the record is
     // written and every employee's gross and net pay are recomputed in all four columns.
+    // Browse only: nothing is checked or written.
     FieldCheck Close();
 
 private:

@@ -1,8 +1,11 @@
 #include "calc/employee_screen.h"
 
+#include <cstring>
+
 #include "calc/employee_checks.h"
 #include "common/dates.h"
 #include "common/message.h"
+#include "common/validators.h"
 #include "store/data_module.h"
 #include "store/record_navigator.h"
 
@@ -20,11 +23,27 @@ void EmployeeScreen::Shown() {
     shownSSN_ = dm_.Employee.SocSecNum.Bytes();
 }
 
+void EmployeeScreen::ShownOnScreen(const EmployeeRec& asShown) {
+    shownOnScreen_ = asShown;
+}
+
+bool EmployeeScreen::UntouchedBlank(const EmployeeRec& edited) const {
+    const EmployeeRec& e = dm_.Employee;
+    return dm_.RSEmployee.RecordCount() == 1 && IsBlank(e.LastName.Bytes()) &&
+           IsBlank(e.FirstName.Bytes()) && shownOnScreen_ &&
+           std::memcmp(&edited, &*shownOnScreen_, sizeof edited) == 0;
+}
+
+bool EmployeeScreen::BrowseOnly() const {
+    return dm_.RSEmployee.BrowseOnly();
+}
+
 bool EmployeeScreen::Limited() const {
     return dm_.IsSampleClient() || IsValidDate(dm_.Company.PayDate.Bytes());
 }
 
 FieldCheck EmployeeScreen::Leave(const EmployeeRec& edited) {
+    if (BrowseOnly() || UntouchedBlank(edited)) return {};
     if (auto error = EmployeeCheck(dm_, edited, edited.SocSecNum.Bytes() != shownSSN_))
         return error;
     EmployeeRec& e = dm_.Employee;

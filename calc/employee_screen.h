@@ -1,18 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/remembered_list.h"
 #include "common/field_error.h"
 #include "store/employee_list.h"
+#include "store/employee_rec.h"
 
 namespace ww {
 
 class RecordNavigator;
 class TFrmDataModule;
-struct EmployeeRec;
 
 // The employee maintenance screen apart from its controls. The view builds the edited record
 // (the working employee with the controls stored over it); leaving a record checks it and, when
@@ -27,12 +28,19 @@ public:
     void Open();
     // After an employee was read: its social security number as shown, for the duplicate test.
     void Shown();
+    // The record as the screen shows it, right after showing: leaving it unchanged is how an
+    // untouched record is told.
+    void ShownOnScreen(const EmployeeRec& asShown);
+    // The employee file is held by another program instance: shown, never written.
+    bool BrowseOnly() const;
     // The sample client, or a pay period is active: no New or Delete, and the suspension,
     // termination, deceased and frequency fields are disabled.
     bool Limited() const;
 
     // The employee check (the duplicate test only when the number was changed since shown);
-    // when it passes the record is stored and saved and its names are remembered.
+    // when it passes the record is stored and saved and its names are remembered. The blank
+    // only employee of a new client, left untouched, is left as it is, unchecked; so is every
+    // record of a browse-only file.
     FieldCheck Leave(const EmployeeRec& edited);
     // "&Calculate": the edited record becomes the working record (a blank for a missing gender)
     // and its month-, quarter- and year-to-date totals are recomputed; nothing is saved.
@@ -52,7 +60,10 @@ public:
 
 private:
     TFrmDataModule& dm_;
+    bool UntouchedBlank(const EmployeeRec& edited) const;
+
     std::string shownSSN_;
+    std::optional<EmployeeRec> shownOnScreen_;
 };
 
 // The names of the city table's records in record order (position + 1 is the CityIndex). The

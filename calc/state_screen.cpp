@@ -1,5 +1,6 @@
 #include "calc/state_screen.h"
 
+#include "calc/browse_caption.h"
 #include "calc/state_table_status.h"
 #include "calc/tax_table_check.h"
 #include "common/message.h"
@@ -15,11 +16,15 @@ void StateScreen::Show() {
     dm_.RSState.GetRec();
 }
 
+bool StateScreen::BrowseOnly() const {
+    return dm_.RSState.BrowseOnly();
+}
+
 std::string StateScreen::Caption() const {
     const std::string code = dm_.State.StateCode.Str();
     std::string name = code;
     StateNameOf(code, name);
-    return "State Tax Rates Tables for " + name + " (" + code + ")";
+    return BrowseCaption("State Tax Rates Tables for " + name + " (" + code + ")", BrowseOnly());
 }
 
 std::string_view StateScreen::TableStatus() const {
@@ -28,6 +33,7 @@ std::string_view StateScreen::TableStatus() const {
 }
 
 bool StateScreen::Leave() {
+    if (BrowseOnly()) return true;
     if (!StateTableCheck(dm_.State)) {
         ShowError(kStateTableMessage);
         return false;

@@ -18,13 +18,15 @@ public:
 
     // Reads the company's state (a CurrentState outside 1..54 shows state 1).
     void Show();
-    // "State Tax Rates Tables for <name> (<code>)".
+    // The state file is held by another program instance: shown, never written.
+    bool BrowseOnly() const;
+    // "State Tax Rates Tables for <name> (<code>)", with the browse-only note.
     std::string Caption() const;
     // Where the record shown stands: the shipped 2020 table, changed by the user, missing (the
     // state taxes wages and nothing is withheld) or a state without a tax on wages.
     std::string_view TableStatus() const;
     // The table check on the working record: on failure its message and false, else the record
-    // is saved.
+    // is saved. Browse only: true, nothing checked or saved.
     bool Leave();
     // Moves the navigator over the state file: `store` before each action (which stops when
     // Leave fails), `show` after it; List asks `chooseState` for a 0-based position, -1 for none.

@@ -21,8 +21,7 @@ int CompareVersions(const std::string& a, const std::string& b) {
 
 std::string CheckForNewerVersion(const std::string& address, const std::string& current) {
     if (address.empty())
-        return "No update address is set up.~Add the address under Update, Address in the "
-               "settings to check for a newer version.";
+        return "No update address is set. Ask your administrator or see Help.";
     const QUrl url(QString::fromStdString(address));
     if (!url.isValid() || !QStringList{"http", "https", "file"}.contains(url.scheme()))
         return "The update address is not valid:~" + address;

@@ -8,6 +8,7 @@
 #include "workflow/column_reset.h"
 #include "workflow/eligibility.h"
 #include "workflow/employee_walk.h"
+#include "workflow/negative_net_pay.h"
 #include "workflow/processing_notices.h"
 #include "workflow/state_table_notice.h"
 
@@ -39,6 +40,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
     int found = 0;
     EmployeeActivity activity;
     ProcessingNotices notices;
+    std::vector<std::string> belowZero;
     {
         BusyScope busy;
         if (c.StartChkNum > 0) c.LastChkNum = c.StartChkNum - 1;
@@ -46,6 +48,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
         ForEachEmployee(dm, [&](EmployeeRec& e) {
             if (EmployeeEligibility(dm, false) != kEligible) {
                 activity.Add(e);
+                if (NetPayBelowZero(e)) belowZero.push_back(e.FullName.Str());
                 return false;
             }
             ++found;
@@ -55,6 +58,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
             CalculateEmployee(dm, tables);
             activity.Add(e);
             notices.Add(e);
+            if (NetPayBelowZero(e)) belowZero.push_back(e.FullName.Str());
             return true;
         });
         if (activity.processed) c.PeriodReady = false;
@@ -63,6 +67,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
     if (found == 0) ShowError("Unable to find any valid employees for processing");
     notices.Show();
     TellStatesWithoutTable(dm);
+    WarnNetPayBelowZero(belowZero);
     return true;
 }
 

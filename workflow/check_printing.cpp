@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/message.h"
 #include "common/number_text.h"
+#include "common/rounding.h"
 #include "reports/output/postnet.h"
 #include "reports/output/report_engine.h"
 #include "shell/printer_setup.h"
@@ -19,6 +21,16 @@ namespace ww {
 
 bool HasCurrentPay(const EmployeeRec& e) {
     return e.GrossWages.Cur != 0 || e.NetPay.Cur != 0 || e.TPSPGross.Cur != 0;
+}
+
+bool CheckRefused(bool advices, const EmployeeRec& e) {
+    return !(advices && e.DirDeposit) && RoundCents(e.NetPay.Cur) <= 0;
+}
+
+std::string CheckRefusedText(const std::vector<std::string>& names) {
+    std::string text = "No check is printed for an amount that is not above zero.~Not printed:~";
+    for (const std::string& name : names) text += "~" + name;
+    return text;
 }
 
 std::string WrittenCheckAmount(double amount, bool generated) {
@@ -104,7 +116,7 @@ int DrawAllChecks(ReportDocument& d, TFrmDataModule& dm, bool advices) {
     const CheckRun run = CheckRunOf(dm, advices, templates);
     int count = 0;
     ForEachEmployee(dm, [&](EmployeeRec& e) {
-        if (!HasCurrentPay(e)) return false;
+        if (!HasCurrentPay(e) || CheckRefused(run.advices, e)) return false;
         if (count++ > 0) d.NewPage();
         DrawCheck(d, run, e);
         return false;
@@ -157,6 +169,13 @@ bool CheckPrinting::AdviceChoiceShown() const {
 
 bool CheckPrinting::PrintAll() {
     if (processed_ == 0) return false;
+    std::vector<std::string> refused;
+    ForEachEmployee(dm_, [&](EmployeeRec& e) {
+        if (HasCurrentPay(e) && CheckRefused(Advices(), e)) refused.push_back(e.FullName.Str());
+        return false;
+    });
+    if (!refused.empty()) ShowMessage(CheckRefusedText(refused), kAppTitle, MsgIcon::Warning);
+    if (static_cast<int>(refused.size()) == processed_) return false;
     return Print(nullptr);
 }
 
@@ -172,6 +191,10 @@ bool CheckPrinting::PrintOne(const EmployeeChooser& choose) {
         set.GetRec();
     }
     if (!chosen) return false;
+    if (CheckRefused(Advices(), *chosen)) {
+        ShowMessage(CheckRefusedText({chosen->FullName.Str()}), kAppTitle, MsgIcon::Warning);
+        return false;
+    }
     return Print(&*chosen);
 }
 

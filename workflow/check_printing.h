@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "reports/output/report_document.h"
 #include "reports/output/template_project.h"
@@ -15,6 +16,12 @@ class TFrmDataModule;
 
 // Whether an employee gets a check: some current gross pay, net pay or third-party sick pay.
 bool HasCurrentPay(const EmployeeRec& employee);
+
+// A check is printed only for an amount above zero, to the cent; a direct-deposit advice
+// (`advices` on) carries no amount to pay and is never refused.
+bool CheckRefused(bool advices, const EmployeeRec& employee);
+// The warning naming the employees whose check is not printed.
+std::string CheckRefusedText(const std::vector<std::string>& names);
 
 // The amount in words as a check prints it: "***ONE THOUSAND TWO HUNDRED THIRTY FOUR AND
 // 56/100***", with " DOLLARS" before the closing stars on a generated check.
@@ -37,7 +44,7 @@ CheckRun CheckRunOf(const TFrmDataModule& dm, bool advices, TemplateProject& tem
 // One check (or advice) with its stub on the current page.
 void DrawCheck(ReportDocument& document, const CheckRun& run, const EmployeeRec& employee);
 
-// The checks of every employee with current pay, in file order, one page each; the working
+// The checks of every employee with current pay and no refused amount, in file order, one page each; the working
 // employee is loaded again afterwards. Returns the number of checks.
 int DrawAllChecks(ReportDocument& document, TFrmDataModule& dm, bool advices);
 

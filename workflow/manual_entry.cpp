@@ -12,6 +12,7 @@
 #include "store/payroll_state.h"
 #include "workflow/eligibility.h"
 #include "workflow/employee_walk.h"
+#include "workflow/negative_net_pay.h"
 #include "workflow/processing_notices.h"
 #include "workflow/state_table_notice.h"
 
@@ -197,8 +198,7 @@ std::string ManualEntry::RowLabel(const EntryRow& row) const {
 }
 
 TNavBtns ManualEntry::NavigatorButtons() const {
-    if (dm_.IsSampleClient()) return kBrowseNavButtons;
-    return {nbFirst, nbNext, nbPrior, nbLast, nbList, nbDelete};
+    return dm_.IsSampleClient() ? kBrowseNavButtons : kAllNavButtons;
 }
 
 double ManualEntry::Value(std::string_view field) const {
@@ -249,6 +249,7 @@ void ManualEntry::Process() {
     ProcessingNotices notices;
     notices.Add(dm_.Employee);
     notices.Show();
+    WarnIfNetPayBelowZero();
     if (noted == 0 && dm_.Employee.GrossWages.Cur > 0) OfferCheckRenumbering();
 }
 
@@ -262,10 +263,12 @@ void ManualEntry::EditSetup(const std::function<void()>& screen) {
 void ManualEntry::Calculate() {
     const double noted = dm_.Employee.GrossWages.Cur;
     RecomputeCurrentTotals();
+    WarnIfNetPayBelowZero();
     if (noted == 0 && dm_.Employee.GrossWages.Cur > 0) OfferCheckRenumbering();
 }
 
-void ManualEntry::Navigate(TButtonAction action, const EmployeeChooser& choose) {
+void ManualEntry::Navigate(TButtonAction action, const EmployeeChooser& choose,
+                           const std::function<bool()>& createEmployee) {
     // Removing an employee without pay from the payroll has nothing to remove.
     if (action == baDelete && !Processed(dm_.Employee)) return;
     AskReprocess();
@@ -295,7 +298,9 @@ void ManualEntry::Navigate(TButtonAction action, const EmployeeChooser& choose) 
             RemoveFromPayroll();
             break;
         case baNew:
-            throw std::logic_error("manual entry has no New action");
+            if (createEmployee && createEmployee()) set.LastRec();
+            else GoTo(previous);
+            break;
     }
 }
 
@@ -304,13 +309,20 @@ void ManualEntry::Close() {
     RecomputeCurrentTotals();
     SaveEmployee();
     EmployeeActivity activity;
+    std::vector<std::string> belowZero;
     ForEachEmployee(dm_, [&](EmployeeRec& e) {
         activity.Add(e);
+        if (NetPayBelowZero(e)) belowZero.push_back(e.FullName.Str());
         return false;
     });
     dm_.Company.PeriodReady = !activity.processed;
     dm_.RSCompany.PostRec();
     TellStatesWithoutTable(dm_);
+    WarnNetPayBelowZero(belowZero);
+}
+
+void ManualEntry::WarnIfNetPayBelowZero() const {
+    if (NetPayBelowZero(dm_.Employee)) WarnNetPayBelowZero({dm_.Employee.FullName.Str()});
 }
 
 void ManualEntry::AskReprocess() {
@@ -346,12 +358,20 @@ void ManualEntry::OfferCheckRenumbering() {
                     MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     SaveEmployee();
+    // The walk reads every record from the file, the loaded one too; a client that is never
+    // written (the sample) would lose what was entered, so the loaded employee is kept here.
+    const int loaded = dm_.RSEmployee.CurrentRecord();
+    EmployeeRec kept = dm_.Employee;
     c.LastChkNum = c.StartChkNum - 1;
     ForEachEmployee(dm_, [&](EmployeeRec& e) {
+        const bool isLoaded = dm_.RSEmployee.CurrentRecord() == loaded;
+        if (isLoaded) e = kept;
         if (e.GrossWages.Cur <= 0) return false;
         e.CheckNumber = ++c.LastChkNum;
+        if (isLoaded) kept.CheckNumber = e.CheckNumber;
         return true;
     });
+    dm_.Employee = kept;
     dm_.RSCompany.PostRec();
 }
 

@@ -68,8 +68,8 @@ public:
     std::string PayDateText() const;
     std::string CheckNumberText() const;
     std::string RowLabel(const EntryRow& row) const;
-    // The navigator buttons shown: no New while the new-employee screen is missing, and only
-    // the moving buttons for the sample client.
+    // The navigator buttons shown: all seven, and only the moving buttons for the sample
+    // client.
     TNavBtns NavigatorButtons() const;
 
     double Value(std::string_view field) const;
@@ -90,14 +90,17 @@ public:
     void EditSetup(const std::function<void()>& screen);
     // "&Calculate": the totals of the current period only; overrides stay.
     void Calculate();
-    // A navigator action (First, Next, Prior, Last, List, Delete); List lets `choose` pick
-    // from the employee index.
-    void Navigate(TButtonAction action, const EmployeeChooser& choose = {});
+    // A navigator action; List lets `choose` pick from the employee index, New runs
+    // `createEmployee` (the new-employee screen, true when it appended an employee) and goes
+    // to the new employee, the last record.
+    void Navigate(TButtonAction action, const EmployeeChooser& choose = {},
+                  const std::function<bool()>& createEmployee = {});
     // Closing the window: the employee is saved and PeriodReady follows the payroll.
     void Close();
 
 private:
     void AskReprocess();
+    void WarnIfNetPayBelowZero() const;
     void RecomputeCurrentTotals();
     void SaveEmployee();
     void OfferCheckRenumbering();

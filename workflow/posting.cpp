@@ -14,6 +14,7 @@
 #include "store/command_journal.h"
 #include "workflow/direct_deposit.h"
 #include "workflow/employee_walk.h"
+#include "workflow/negative_net_pay.h"
 
 namespace ww {
 namespace fs = std::filesystem;
@@ -237,6 +238,11 @@ std::optional<PostedPayDate> PostPayroll(TFrmDataModule& dm, const std::function
             return std::nullopt;
         }
     }
+    const std::vector<std::string> belowZero = EmployeesWithNetPayBelowZero(dm);
+    if (!belowZero.empty() &&
+        ShowMessage(NetPayBelowZeroText(belowZero) + "~~Post this payroll anyway?", kAppTitle,
+                    MsgIcon::Warning, MsgButtons::YesNo, MsgResult::No) != MsgResult::Yes)
+        return std::nullopt;
     if (!confirm()) return std::nullopt;
     if (!MakeSafetyCopy(dm)) return std::nullopt;
     const int slot = HistorySlot(dm.Company);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "calc/browse_caption.h"
 #include "calc/tax_table_check.h"
 #include "calc/ui/tax_table_fields.h"
 #include "common/parsers.h"
@@ -49,7 +50,7 @@ void MovePercent(bool store, QWidget* form, const char* name, std::int32_t& valu
 TFrmCity::TFrmCity(TFrmDataModule& dm, int scalingPct, QWidget* parent)
     : QDialog(parent), dm_(dm), model_(dm) {
     setObjectName("FrmCity");
-    setWindowTitle("City Tax Rates Tables");
+    setWindowTitle(QString::fromStdString(BrowseCaption("City Tax Rates Tables", model_.BrowseOnly())));
     auto* enterAsTab = new TEnterAsTab(this);
     enterAsTab->EscapeAsClose = true;
 

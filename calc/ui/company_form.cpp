@@ -44,7 +44,6 @@ TFrmCompany::TFrmCompany(TFrmDataModule& dm, ShellSettings& shell, bool paymentS
                          QWidget* parent)
     : QDialog(parent), dm_(dm), shell_(shell), model_(dm) {
     setObjectName("FrmCompany");
-    setWindowTitle("Company Data");
     auto* enterAsTab = new TEnterAsTab(this);
     enterAsTab->EscapeAsClose = true;
 
@@ -216,6 +215,12 @@ TFrmCompany::TFrmCompany(TFrmDataModule& dm, ShellSettings& shell, bool paymentS
             address->setStyleSheet("background: yellow;");
     }
     ShowRecord();
+    setWindowTitle(Q(model_.Caption()));
+    if (model_.BrowseOnly()) ShowReadOnly(this);
+    connect(state_, &QComboBox::currentTextChanged, this, [this](const QString& code) {
+        StoreStateSection();
+        if (model_.FollowCompanyState(S(code))) ShowStateSection();
+    });
     ScaleScreen(this, shell.scalingPct);
     std::string focus = paymentSetup ? "FederalPaymentAddress" : model_.OpeningFocus();
     if (!focus.empty()) FocusField(this, focus);

@@ -19,6 +19,7 @@
 #include <QWheelEvent>
 #include <iterator>
 
+#include "calc/browse_caption.h"
 #include "calc/employee_checks.h"
 #include "calc/ui/employee_fields.h"
 #include "calc/ui/screen_fields.h"
@@ -275,6 +276,7 @@ TFrmEmployee::TFrmEmployee(TFrmDataModule& dm, int scalingPct, QWidget* parent)
         });
     if (model_.Limited())
         for (const char* name : kLimitedFields) findChild<QWidget*>(name)->setEnabled(false);
+    if (model_.BrowseOnly()) ShowReadOnly(this, {"BtnCalculate", "BtnW4"});
     ShowRecord();
 
     ScaleScreen(this, scalingPct);
@@ -349,6 +351,7 @@ void TFrmEmployee::ShowRecord() {
     FillPickLists(this, model_.WorkCities, model_.Departments, model_.Positions);
     UpdateCaption();
     scroll_->verticalScrollBar()->setValue(0);
+    model_.ShownOnScreen(ReadScreen());
 }
 
 EmployeeRec TFrmEmployee::ReadScreen() {
@@ -361,7 +364,7 @@ EmployeeRec TFrmEmployee::ReadScreen() {
 }
 
 void TFrmEmployee::UpdateCaption() {
-    setWindowTitle(Q(EmployeeCaption(ReadScreen())));
+    setWindowTitle(Q(BrowseCaption(EmployeeCaption(ReadScreen()), model_.BrowseOnly())));
 }
 
 void TFrmEmployee::Calculate() {

@@ -1,6 +1,7 @@
 #include "calc/ui/screen_fields.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
@@ -94,6 +95,21 @@ int EntryWidth(QLineEdit* edit) {
 }
 
 }  // namespace
+
+void ShowReadOnly(QWidget* form, std::initializer_list<const char*> changing) {
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (qobject_cast<QComboBox*>(w->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->setReadOnly(true);
+        else if (qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+                 qobject_cast<QAbstractSpinBox*>(w))
+            w->setEnabled(false);
+    }
+    for (const char* name : changing)
+        if (auto* button = form->findChild<QWidget*>(name)) button->setEnabled(false);
+}
 
 void ScaleScreen(QWidget* form, int percent) {
     if (percent <= 0 || percent >= 100) return;

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <initializer_list>
 #include <string>
 
 #include "common/short_string.h"
@@ -38,6 +39,11 @@ void MoveText(bool store, QWidget* form, const char* name, ShortString<N>& value
 
 // Puts the focus on the control named `field` in `form` (and shows it in its scroll area).
 void FocusField(QWidget* form, const std::string& field);
+
+// A screen over a browse-only file: its entry fields read-only, its pick lists, check boxes
+// and spin boxes disabled, and the buttons named in `changing` (those that change the record)
+// disabled. Moving, printing, help and closing stay.
+void ShowReadOnly(QWidget* form, std::initializer_list<const char*> changing = {});
 
 // The window scaling setting: a screen built at full size shrinks to `percent` (85 to 99) of
 // it, its fonts and its fields alike, and its window with them; 100 and above change nothing.

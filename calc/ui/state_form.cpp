@@ -140,6 +140,10 @@ TFrmState::TFrmState(TFrmDataModule& dm, int scalingPct, QWidget* parent)
         [this] { return TFrmStateList::Choose("Select a state record", this); });
     model_.Show();
     ShowRecord();
+    if (model_.BrowseOnly()) {
+        ShowReadOnly(this);
+        calculate->setEnabled(false);
+    }
     ScaleScreen(this, scalingPct);
 }
 

@@ -50,6 +50,7 @@ void FillEmployee(ww::EmployeeRec& e, const json& j) {
     e.City = j.at("City").get<std::string>();
     e.State = j.at("State").get<std::string>();
     e.ZipCode = j.at("ZipCode").get<std::string>();
+    e.PhoneNumber = j.at("PhoneNumber").get<std::string>();
     e.CityStateZip = e.City.Str() + " " + e.State.Str() + " " + e.ZipCode.Str();
     e.Gender = static_cast<std::uint16_t>(j.at("Gender").get<std::string>().at(0));
     e.DateOfBirth = j.at("DateOfBirth").get<std::string>();

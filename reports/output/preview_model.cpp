@@ -1,6 +1,7 @@
 #include "reports/output/preview_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ww {
 
@@ -15,6 +16,10 @@ void PreviewModel::GoTo(int page) {
 
 std::string PreviewModel::StatusText() const {
     return " Page " + std::to_string(page_) + " of " + std::to_string(count_);
+}
+
+std::string PreviewModel::ZoomText() const {
+    return std::to_string(std::lround(zoom_)) + "%";
 }
 
 void PreviewModel::SetZoom(double zoom) {

@@ -21,6 +21,7 @@ public:
     std::string StatusText() const;  // " Page 2 of 5"
 
     double Zoom() const { return zoom_; }  // per cent of the page's actual size
+    std::string ZoomText() const;          // the zoom in whole per cent: "85%"
     void SetZoom(double zoom);
     void ZoomIn() { SetZoom(zoom_ + kZoomStep); }
     void ZoomOut() { SetZoom(zoom_ - kZoomStep); }

@@ -82,6 +82,9 @@ TFrmReportPreview::TFrmReportPreview(QWidget* parent) : QDialog(parent) {
     auto* statusBar = new QStatusBar;
     status_ = new QLabel;
     statusBar->addWidget(status_);
+    zoom_ = new QLabel;
+    zoom_->setObjectName("ZoomLabel");
+    statusBar->addPermanentWidget(zoom_);
     layout->addWidget(statusBar);
 
     using C = Command;
@@ -229,6 +232,7 @@ void TFrmReportPreview::Refresh() {
     actions_[Command::Previous]->setEnabled(model_.CanGoBack());
     actions_[Command::Next]->setEnabled(model_.CanGoForward());
     actions_[Command::Last]->setEnabled(model_.CanGoForward());
+    zoom_->setText(Q(model_.ZoomText()));
 }
 
 QString TFrmReportPreview::ChooseOpenFile() {

@@ -96,6 +96,7 @@ private:
     QScrollArea* scroll_;
     ReportPageView* page_;
     QLabel* status_;
+    QLabel* zoom_;  // the zoom in per cent, beside the status line
 };
 
 }  // namespace ww

@@ -27,6 +27,8 @@
 #include "common/validators.h"
 #include "platform/version_check.h"
 #include "reports/output/report_engine.h"
+#include "shell/command_feedback.h"
+#include "shell/command_states.h"
 #include "shell/preparer.h"
 #include "shell/reminder.h"
 #include "shell/settings_store.h"
@@ -146,6 +148,7 @@ QAction* TFrmMain::AddCommand(QMenu* menu, const QString& name, const QString& c
 }
 
 void TFrmMain::RunCommand(const std::function<void()>& run) {
+    statusBar()->clearMessage();
     try {
         run();
     } catch (const std::exception& e) {
@@ -180,8 +183,12 @@ void TFrmMain::BuildMenus() {
         if (dialog.exec() == QDialog::Accepted) SavePreparer(settings_, data_->Preparer);
     });
     file->addSeparator();
-    AddCommand(file, "MnuCloseMonth", "Close &Month...", [this] { CloseMonth(*data_); });
-    AddCommand(file, "MnuCloseQuarter", "Close &Quarter...", [this] { CloseQuarter(*data_); });
+    AddCommand(file, "MnuCloseMonth", "Close &Month...", [this] {
+        if (CloseMonth(*data_)) ShowStatus(MonthClosedText());
+    });
+    AddCommand(file, "MnuCloseQuarter", "Close &Quarter...", [this] {
+        if (CloseQuarter(*data_)) ShowStatus(QuarterClosedText());
+    });
     file->addSeparator();
     AddCommand(file, "MnuPrintSetup", "Print Set&up", [this] {
         PrinterSetupDialog dialog(settings_, this);
@@ -222,11 +229,17 @@ void TFrmMain::BuildMenus() {
 
     QMenu* processing = menuBar()->addMenu("&Processing");
     processing->setObjectName("MnuProcessing");
-    AddCommand(processing, "MnuExpress", "&Express", [this] { MnuExpressClick(); });
-    AddCommand(processing, "MnuPayPeriod", "Pay Perio&d...", [this] { MnuPayPeriodClick(); });
-    AddCommand(processing, "MnuAutomatic", "&Automatic...",
-               [this] { AutomaticProcessing(*data_); });
-    AddCommand(processing, "MnuCancel", "&Cancel...", [this] { CancelPayroll(*data_); });
+    // Alt+P stays the Processing menu's own key, so Posting has no shortcut of its own.
+    AddCommand(processing, "MnuExpress", "&Express", [this] { MnuExpressClick(); })
+        ->setShortcut(QKeySequence("Alt+E"));
+    AddCommand(processing, "MnuPayPeriod", "Pay Perio&d...", [this] { MnuPayPeriodClick(); })
+        ->setShortcut(QKeySequence("Alt+D"));
+    AddCommand(processing, "MnuAutomatic", "&Automatic...", [this] {
+        if (AutomaticProcessing(*data_))
+            ShowStatus(AutomaticDoneText(CountEmployees(*data_).processed));
+    })->setShortcut(QKeySequence("Alt+A"));
+    AddCommand(processing, "MnuCancel", "&Cancel...", [this] { CancelPayroll(*data_); })
+        ->setShortcut(QKeySequence("Alt+C"));
     AddCommand(processing, "MnuManual", "&Manual Entry", [this] { MnuManualClick(); });
     processing->addSeparator();
     QMenu* reports = processing->addMenu("&Reports");
@@ -286,7 +299,7 @@ void TFrmMain::BuildMenus() {
     });
     AddCommand(tools, "MnuPassword", "&Password...", [this] {
         PasswordDialog dialog(*data_, this);
-        dialog.exec();
+        if (dialog.exec() == QDialog::Accepted) ShowStatus(PasswordDoneText(data_->Company));
     });
 
     QMenu* help = menuBar()->addMenu("&Help");
@@ -484,6 +497,11 @@ void TFrmMain::UpdateMenus() {
     EnableMenuItems(data_->ClientOpen);
     SetupProcessingMenu();
     UpdateFormCaption();
+    for (TaskEntry* task : tasks_) task->Refresh();
+}
+
+void TFrmMain::ShowStatus(const std::string& text) {
+    statusBar()->showMessage(Q(text));
 }
 
 void TFrmMain::RefreshRecentMenu() {
@@ -570,7 +588,7 @@ void TFrmMain::MnuPayPeriodClick() {
 }
 
 void TFrmMain::MnuManualClick() {
-    ManualEntryWindow::Run(*data_, HelpFolder(), this);
+    ManualEntryWindow::Run(*data_, HelpFolder(), shellSettings_.scalingPct, this);
 }
 
 void TFrmMain::MnuPostingClick() {
@@ -580,6 +598,7 @@ void TFrmMain::MnuPostingClick() {
     });
     if (!posted) return;
     UpdateMenus();
+    ShowStatus(PostingDoneText(data_->Company));
     ShowReminder(posted->month, posted->day);
 }
 
@@ -622,5 +641,6 @@ QAction* TFrmMain::Command(const QString& name) const { return commands_.value(n
 QWidget* TFrmMain::TaskList() const { return taskList_; }
 QWidget* TFrmMain::MessagePanel() const { return messagePanel_; }
 QString TFrmMain::StatusText() const { return status_->text(); }
+QString TFrmMain::StatusMessage() const { return statusBar()->currentMessage(); }
 
 }  // namespace ww

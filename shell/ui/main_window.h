@@ -48,6 +48,8 @@ public:
     QWidget* TaskList() const;
     QWidget* MessagePanel() const;
     QString StatusText() const;
+    // The status line's note of what the last command did; empty when it said nothing.
+    QString StatusMessage() const;
 
     void MnuNewClick();
     void MnuOpenClick();
@@ -76,6 +78,7 @@ private:
     void SetCommandEnabled(const QString& name, bool on);
     void RefreshRecentMenu();
     void UpdateMenus();
+    void ShowStatus(const std::string& text);
     void ShowCompanyScreen();
     void ShowHelp(const QString& page);
     void OpenAddress(const std::string& address);

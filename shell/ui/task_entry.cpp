@@ -8,14 +8,21 @@ TaskEntry::TaskEntry(int tag, const QString& text, std::function<bool()> guard,
                      std::function<void()> run, QWidget* parent)
     : QLabel(text, parent), tag_(tag), guard_(std::move(guard)), run_(std::move(run)) {
     setObjectName(QStringLiteral("Task%1").arg(tag));
+    Refresh();
+}
+
+void TaskEntry::Refresh() {
     SetHighlighted(false);
 }
 
 void TaskEntry::SetHighlighted(bool on) {
     highlighted_ = on;
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    setStyleSheet(on ? "color: yellow; font-weight: bold; text-decoration: underline;"
-                     : "color: white; font-weight: normal; text-decoration: none;");
+    if (on)
+        setStyleSheet("color: yellow; font-weight: bold; text-decoration: underline;");
+    else
+        setStyleSheet(QString("color: %1; font-weight: normal; text-decoration: none;")
+                          .arg(guard_() ? "white" : "#8a9aa0"));
 }
 
 void TaskEntry::enterEvent(QEnterEvent*) {

@@ -6,7 +6,8 @@
 namespace ww {
 
 // One clickable line of the main window's task list. While its guard holds, the mouse
-// highlights it (hand cursor, yellow, bold, underlined) and a click runs its command.
+// highlights it (hand cursor, yellow, bold, underlined) and a click runs its command; while it
+// does not, the line is greyed.
 class TaskEntry : public QLabel {
     Q_OBJECT
 public:
@@ -14,6 +15,8 @@ public:
               std::function<void()> run, QWidget* parent = nullptr);
     int Tag() const { return tag_; }
     bool Highlighted() const { return highlighted_; }
+    // Greys the line or shows it again as its guard now says.
+    void Refresh();
 
 protected:
     void enterEvent(QEnterEvent* event) override;

@@ -61,6 +61,8 @@ TEST_F(EmployeeFormTest, ClosingChecksTheEmployeeAndSavesItWithItsLists) {
     EXPECT_EQ(form.windowTitle(), "Employee File Maintenance -   ");
     EXPECT_EQ(FocusName(), "LastName");
 
+    // The new client's blank employee, once touched, is checked before the screen closes.
+    Type(&form, "City", "Trenton");
     form.close();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(messages.LastText(), "Employee's last name is missing");

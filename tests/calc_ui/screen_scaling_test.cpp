@@ -14,6 +14,7 @@
 #include "calc/ui/state_form.h"
 #include "controls/dollar_edit.h"
 #include "controls/widget_test.h"
+#include "sample_client_test.h"
 #include "shell/program_home.h"
 #include "shell/shared_data.h"
 #include "shell/shell_settings.h"
@@ -26,16 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The sample client, under the program's style sheet as the program applies it.
-class ScreenScalingTest : public WidgetTest {
+class ScreenScalingTest : public SampleClientTest {
 protected:
-    TempDir dir;
-    ProgramFolders folders = PrepareProgramFolders(dir.Path());
-    std::unique_ptr<TFrmDataModule> dm;
-
     void SetUp() override {
-        InstallSharedData(fs::path(WW_SAMPLE_DIR).parent_path(), folders);
-        dm = std::make_unique<TFrmDataModule>(folders);
-        ASSERT_TRUE(dm->OpenClient(folders.SampleClientName().string()));
+        SampleClientTest::SetUp();
         qApp->setStyleSheet(CyanDuskStyleSheet());
     }
     void TearDown() override { qApp->setStyleSheet(QString()); }

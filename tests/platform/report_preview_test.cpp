@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -130,14 +131,20 @@ TEST_F(ReportPreview, PageKeysMoveAndTheStatusLineAndButtonsFollow) {
 }
 
 TEST_F(ReportPreview, ZoomKeysStepAndFit) {
+    auto* zoom = preview.findChild<QLabel*>("ZoomLabel");
+    ASSERT_NE(zoom, nullptr);
     EXPECT_DOUBLE_EQ(preview.Model().Zoom(), 85);
+    EXPECT_EQ(zoom->text(), "85%");
     Key(Qt::Key_Plus);
     EXPECT_DOUBLE_EQ(preview.Model().Zoom(), 95);
+    EXPECT_EQ(zoom->text(), "95%");
     Key(Qt::Key_Minus);
     Key(Qt::Key_Minus);
     EXPECT_DOUBLE_EQ(preview.Model().Zoom(), 75);
+    EXPECT_EQ(zoom->text(), "75%");
     Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(preview.Model().Zoom(), 100);
+    EXPECT_EQ(zoom->text(), "100%");
     // The page and a margin of 2.5 % of its width all round; no shadow.
     const int dpi = preview.logicalDpiX();
     EXPECT_EQ(preview.View()->widget()->height(), 11 * dpi + 2 * qRound(8.5 * dpi * 0.025));

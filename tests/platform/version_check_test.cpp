@@ -37,7 +37,8 @@ TEST(VersionCheck, TellsWithoutDownloadingAnything) {
               "You have the newest version of Wagewright (2020.11).");
     EXPECT_EQ(CheckForNewerVersion(urlOf("junk.txt"), "2020.11").rfind("The update address did not name", 0), 0u);
     EXPECT_EQ(CheckForNewerVersion(urlOf("missing.txt"), "2020.11").rfind("Unable to check", 0), 0u);
-    EXPECT_EQ(CheckForNewerVersion("", "2020.11").rfind("No update address is set up.", 0), 0u);
+    EXPECT_EQ(CheckForNewerVersion("", "2020.11"),
+              "No update address is set. Ask your administrator or see Help.");
     EXPECT_EQ(CheckForNewerVersion("ftp://example.com/v", "2020.11").rfind("The update address is not valid", 0), 0u);
     delete app;
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/new_client_dialog.h"
 #include "store/data_module.h"
+#include "store/states.h"
 #include "support/modal_walk.h"
 #include "support/scripted_messages.h"
 #include "shell_ui_test.h"
@@ -65,29 +67,50 @@ void ClickClose(QWidget* form) {
     QTest::mouseClick(close, Qt::LeftButton);
 }
 
-class NewClientWalkTest : public test::ShellUiTest {};
-
-TEST_F(NewClientWalkTest, NewCommandCreatesACompleteCompanyAndOneCheckedEmployee) {
-    MemorySettingsStore settings;
-    settings.WriteBool("Splash", "Display", false);
-    TFrmMain window(settings, folders);
-    window.Start(QString());
-    window.show();
-
-    test::ModalWalk walk;
-    walk.Then<NewClientDialog>("the new-file dialog", [](NewClientDialog* d) {
-        QTest::keyClicks(d->NameField(), "Bayside Marine");
+// Names the new client in the new-file dialog.
+void NameClient(test::ModalWalk& walk, const char* name) {
+    walk.Then<NewClientDialog>("the new-file dialog", [name](NewClientDialog* d) {
+        QTest::keyClicks(d->NameField(), name);
         QTest::keyClick(d->NameField(), Qt::Key_Return);
     });
+}
+
+// A company in Cape May, New Jersey, typed as a user does.
+void FillCompany(QWidget* form, const QString& fourCharId) {
+    Type(form, "Address", "80 Dock Road");
+    Type(form, "City", "Cape May");
+    PressState(form, "State", "NNNNN");  // NC, ND, NE, NH, NJ
+    Type(form, "ZipCode", "08204");
+    Type(form, "PhoneNumber", "6095550142");
+    Type(form, "FederalID", "221234567");
+    Type(form, "FourCharID", fourCharId);
+}
+
+// The main window as a new user starts it, without the welcome window.
+class NewClientWalkTest : public test::ShellUiTest {
+protected:
+    MemorySettingsStore settings;
+
+    void Show(TFrmMain& window) {
+        window.Start(QString());
+        window.show();
+    }
+
+    void SetUp() override {
+        ShellUiTest::SetUp();
+        settings.WriteBool("Splash", "Display", false);
+    }
+};
+
+TEST_F(NewClientWalkTest, NewCommandCreatesACompleteCompanyAndOneCheckedEmployee) {
+    TFrmMain window(settings, folders);
+    Show(window);
+
+    test::ModalWalk walk;
+    NameClient(walk, "Bayside Marine");
     walk.Then<TFrmCompany>("the company screen", [](TFrmCompany* form) {
         EXPECT_EQ(form->findChild<QLineEdit*>("Name")->text(), "Bayside Marine");
-        Type(form, "Address", "80 Dock Road");
-        Type(form, "City", "Cape May");
-        PressState(form, "State", "NNNNN");  // NC, ND, NE, NH, NJ
-        Type(form, "ZipCode", "08204");
-        Type(form, "PhoneNumber", "6095550142");
-        Type(form, "FederalID", "221234567");
-        Type(form, "FourCharID", "BAYM");
+        FillCompany(form, "BAYM");
         ClickClose(form);
     });
     walk.Then<TFrmState>("the state screen", ClickClose);
@@ -141,6 +164,47 @@ TEST_F(NewClientWalkTest, NewCommandCreatesACompleteCompanyAndOneCheckedEmployee
     EXPECT_EQ(dm.Employee.SocSecNum.Str(), "219-33-4455");
     EXPECT_EQ(dm.Employee.StateName.Str(), "NJ");
     EXPECT_DOUBLE_EQ(dm.Employee.RegularRate, 18.5);
+}
+
+// A new user who only looks: the state section follows the state chosen for the company, and
+// the blank first employee, left untouched, lets the screen go (here with Escape) and stays
+// the blank record a new client has.
+TEST_F(NewClientWalkTest, StateSectionFollowsTheCompanyAndTheBlankEmployeeCanBeLeft) {
+    TFrmMain window(settings, folders);
+    Show(window);
+
+    test::ModalWalk walk;
+    NameClient(walk, "Harbor Light");
+    walk.Then<TFrmCompany>("the company screen", [](TFrmCompany* form) {
+        EXPECT_EQ(form->findChild<QLabel*>("CurrentState")->text(), "AK");
+        FillCompany(form, "HARB");
+        EXPECT_EQ(form->findChild<QLabel*>("CurrentState")->text(), "NJ");
+        ClickClose(form);
+    });
+    walk.Then<TFrmState>("the state screen", ClickClose);
+    walk.Then<TFrmCity>("the city screen", ClickClose);
+    walk.Then<TFrmEmployee>("the employee screen", [](TFrmEmployee* form) {
+        QTest::keyClick(form->findChild<QLineEdit*>("LastName"), Qt::Key_Escape);
+    });
+    walk.Run([&window] { window.Command("MnuNew")->trigger(); });
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(window.Data().Company.CurrentState, StateIndexOf("NJ") + 1);
+    window.Command("MnuClose")->trigger();
+
+    TFrmDataModule dm(folders);
+    ASSERT_TRUE(dm.OpenClient((folders.data / "Harbor Light.P20").string()));
+    ASSERT_EQ(dm.RSEmployee.RecordCount(), 1);
+    dm.RSEmployee.FirstRec();
+    EXPECT_EQ(dm.Employee.LastName.Str(), "");
+
+    // Once the employee is touched, the check decides again, for the window's X as well.
+    TFrmEmployee form(dm, 100);
+    form.show();
+    Type(&form, "LastName", "Okafor");
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(messages.LastText(), "Employee's first name is missing");
+    form.QDialog::done(QDialog::Rejected);
 }
 
 }  // namespace

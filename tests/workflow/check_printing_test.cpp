@@ -34,7 +34,7 @@ TEST_F(CheckPrintingTest, EveryEmployeeWithCurrentPayGetsOnePageInFileOrder) {
     PreprintedLayout(false);
     AddEmployee(Paid("Adams", 500, 400));
     AddEmployee(Paid("Baker", 0, 0));  // not paid this period
-    EmployeeRec sickPayOnly = Paid("Clark", 0, 0);
+    EmployeeRec sickPayOnly = Paid("Clark", 0, 230);
     sickPayOnly.TPSPGross.Cur = 250;
     AddEmployee(sickPayOnly);
     AddEmployee(Paid("Davis", 800, 600));
@@ -267,6 +267,68 @@ TEST_F(CheckPrintingTest, DirectDepositEmployeesGetAnAdviceWhileTheBoxIsChecked)
     EXPECT_FALSE(plain.AdviceChoiceShown());
     ASSERT_TRUE(plain.PrintAll());
     EXPECT_FALSE(HasText(output.documents.at(2), 1, "***VOID***"));
+}
+
+// A check for nothing or for less than nothing is never printed: the run names the employees
+// left out; an advice, which pays nothing, still prints.
+TEST_F(CheckPrintingTest, NoCheckForAnAmountNotAboveZero) {
+    Generator(0);
+    dm.Company.DirDeposit = true;
+    AddEmployee(Paid("Adams", 500, 400, 1001));
+    AddEmployee(Paid("Baker", 100, -89.22, 1002));
+    EmployeeRec sickPayOnly = Paid("Clark", 0, 0, 1003);
+    sickPayOnly.TPSPGross.Cur = 250;
+    AddEmployee(sickPayOnly);
+    EmployeeRec deposit = Paid("Davis", 100, -5, 1004);
+    deposit.DirDeposit = true;
+    deposit.BankAcctNum = "987654321";
+    AddEmployee(deposit);
+    AddEmployee(Paid("Evans", 100, 0.004, 1005));  // 0.00 to the cent
+
+    CaughtPrintouts output;
+    CheckPrinting window(dm);
+    ASSERT_TRUE(window.PrintAll());
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"No check is printed for an amount that is not above "
+                                       "zero.~Not printed:~~Baker~Clark~Evans"});
+    EXPECT_EQ(messages.Shown().at(0).icon, MsgIcon::Warning);
+    const ReportDocument& d = output.documents.at(0);
+    ASSERT_EQ(d.PageCount(), 2);
+    EXPECT_TRUE(HasText(d, 1, "ADAMS"));
+    EXPECT_TRUE(HasText(d, 2, "DAVIS"));
+    EXPECT_TRUE(HasText(d, 2, "FOR DIRECT DEPOSIT ADVICE ONLY"));
+
+    // Without advices Davis would get a check: now he is refused too, and a run with nothing
+    // left to print prints nothing.
+    window.printAdvices = false;
+    messages.Clear();
+    ASSERT_TRUE(window.PrintAll());
+    EXPECT_EQ(output.documents.at(1).PageCount(), 1);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"No check is printed for an amount that is not above "
+                                       "zero.~Not printed:~~Baker~Clark~Davis~Evans"});
+    EmployeeRec adams = Read(1);
+    adams.NetPay.Cur = -1;
+    Write(1, adams);
+    CheckPrinting none(dm);
+    none.printAdvices = false;
+    EXPECT_FALSE(none.PrintAll());
+    EXPECT_EQ(output.documents.size(), 2u);
+
+    // One check: the refusal names the employee.
+    dm.EmployeeIndexStale = true;
+    messages.Clear();
+    CheckPrinting one(dm);
+    one.printAdvices = false;
+    EXPECT_FALSE(one.PrintOne([](const std::vector<RecIndexData>& index) {
+        for (std::size_t i = 0; i < index.size(); ++i)
+            if (index[i].Name.starts_with("Baker")) return static_cast<int>(i);
+        return -1;
+    }));
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{
+                  "No check is printed for an amount that is not above zero.~Not printed:~~Baker"});
+    EXPECT_EQ(output.documents.size(), 2u);
 }
 
 TEST_F(CheckPrintingTest, AMissingBackgroundStopsTheRunBeforeAnyCheck) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
@@ -445,6 +446,32 @@ TEST_F(ManualEntryTest, RenumbersThePaidEmployeesChecksInFileOrder) {
         }
         Current(cy);
     }
+}
+
+// The sample client is never written, so the renumbering walk cannot read the typed hours back
+// from the file: they stay in the loaded employee all the same.
+TEST_F(ManualEntryTest, RenumberingOnTheSampleClientKeepsTheTypedHours) {
+    ActivateWeek(1001);
+    const std::filesystem::path sample = dm.Folders.SampleClientName();
+    const std::filesystem::path client = dm.ClientFileName;
+    dm.CloseClient();
+    std::filesystem::rename(client, sample);
+    std::filesystem::rename(std::filesystem::path(client).replace_extension(".C20"),
+                            std::filesystem::path(sample).replace_extension(".C20"));
+    ASSERT_TRUE(dm.OpenClient(sample.string()));
+    ASSERT_TRUE(dm.IsSampleClient());
+    Current(ann);
+    messages.Clear();
+    ManualEntry entry(dm);
+    ASSERT_EQ(Loaded(), "Ann");
+    entry.Enter("RegularTime", 12);
+    messages.Answer(MsgResult::Yes);
+    entry.Process();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{kRenumberText});
+    EXPECT_EQ(entry.Value("RegularTime"), 12);
+    EXPECT_EQ(entry.Value("GrossWages"), 120);
+    EXPECT_EQ(entry.CheckNumberText(), "Check #: 1001");
+    EXPECT_EQ(Loaded(), "Ann");
 }
 
 TEST_F(ManualEntryTest, NoRenumberingWithoutAStartingCheckNumber) {

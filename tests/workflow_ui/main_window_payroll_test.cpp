@@ -1,9 +1,12 @@
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "controls/date_edit.h"
 #include "shell/settings_store.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/password_dialog.h"
 #include "workflow/automatic_processing.h"
 #include "workflow/ui/pay_period_dialog.h"
 #include "workflow/ui/post_payroll_dialog.h"
@@ -69,6 +72,79 @@ TEST_F(MainWindowPayrollTest, PayPeriodThenAutomaticThenPosting) {
     window.Command("MnuCloseMonth")->trigger();
     EXPECT_FALSE(window.Command("MnuCloseMonth")->isEnabled());
     EXPECT_TRUE(window.Command("MnuCloseQuarter")->isEnabled());
+    window.close();
+}
+
+// The processing keys, the greyed tasks and the status line's account of each command.
+TEST_F(MainWindowPayrollTest, KeysRunCommandsAndTheStatusLineSaysWhatWasDone) {
+    dm.CloseClient();
+    TFrmMain window(settings, folders);
+    window.Start(QString::fromStdString((folders.data / "X.P20").string()));
+    ASSERT_TRUE(window.Data().ClientOpen);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The main window active again after a dialog, so that its keys reach it.
+    auto activate = [&window] {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    };
+    auto press = [&window](Qt::Key key) { QTest::keyClick(&window, key, Qt::AltModifier); };
+    auto greyed = [&window](int tag) {
+        auto* task = window.findChild<QLabel*>(QString("Task%1").arg(tag));
+        return task && task->styleSheet().contains("#8a9aa0");
+    };
+    EXPECT_FALSE(greyed(112)) << "Activate a Payroll Period";
+    EXPECT_TRUE(greyed(113)) << "Automatically Process a payroll";
+    EXPECT_TRUE(greyed(118)) << "Post a processed payroll";
+
+    // Express starts with the pay period dialog; closing it ends Express quietly.
+    bool expressed = false;
+    test::WhenModal<PayPeriodDialog>([&expressed](PayPeriodDialog* dialog) {
+        expressed = true;
+        dialog->reject();
+    });
+    press(Qt::Key_E);
+    EXPECT_TRUE(expressed);
+
+    activate();
+    test::WhenModal<PayPeriodDialog>([](PayPeriodDialog* dialog) {
+        dialog->findChild<TDateEdit*>("PayDate")->SetDateText("01/31/2020");
+        dialog->findChild<QPushButton*>("BtnProcess")->click();
+    });
+    press(Qt::Key_D);
+    ASSERT_TRUE(window.Command("BtnAutomatic")->isEnabled())
+        << (messages.Texts().empty() ? "" : messages.LastText());
+    EXPECT_FALSE(greyed(113));
+
+    activate();
+    press(Qt::Key_A);
+    EXPECT_EQ(window.Data().Employee.GrossWages.Cur, 400);
+    EXPECT_EQ(window.StatusMessage(), "Automatic processing done: 1 employee processed.");
+    EXPECT_FALSE(greyed(118));
+
+    messages.Clear();
+    activate();
+    press(Qt::Key_C);  // Cancel is the default answer
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Cancel processed payroll?"});
+    EXPECT_EQ(window.Data().Employee.GrossWages.Cur, 400);
+
+    test::WhenModal<PostPayrollDialog>(
+        [](PostPayrollDialog* dialog) { dialog->PostButton()->click(); });
+    window.Command("MnuPosting")->trigger();
+    EXPECT_EQ(window.StatusMessage(),
+              "Payroll posted. The next pay period is 02/01/2020 to 02/07/2020.");
+
+    messages.Answer(MsgResult::OK);
+    window.Command("MnuCloseMonth")->trigger();
+    EXPECT_EQ(window.StatusMessage(), "The month has been closed.");
+
+    test::WhenModal<PasswordDialog>([](PasswordDialog* dialog) {
+        dialog->PasswordField()->setText("harbor7");
+        dialog->ConfirmField()->setText("harbor7");
+        dialog->accept();
+    });
+    window.Command("MnuPassword")->trigger();
+    EXPECT_EQ(window.StatusMessage(), "The client file is now password protected.");
     window.close();
 }
 

@@ -6,14 +6,22 @@
 #include <QToolButton>
 
 #include "calc/ui/employee_form.h"
+#include "calc/ui/new_employee_dialog.h"
+#include "calc_ui/employee_widget_test.h"
 #include "controls/dollar_edit.h"
 #include "controls/filter_edit.h"
 #include "controls/rs_navigator.h"
+#include "shell/ui/cyan_dusk_style.h"
 #include "workflow/workflow_fixture.h"
 #include "workflow_widget_test.h"
 
 namespace ww {
 namespace {
+
+// The employee screens' way of filling a new employee, as a user would.
+struct NewEmployeeFiller : test::EmployeeWidgetTest {
+    using EmployeeWidgetTest::FillEmployee;
+};
 
 // Bo (deceased) and Ann (10.00 an hour, weekly) in a weekly period; federal income tax a flat
 // 10 %, social security 6.2 %, Medicare 1.45 %, no state table.
@@ -126,6 +134,12 @@ TEST_F(ManualEntryWindowTest, EmployeesOpensTheEmployeeScreenFixedOnTheEmployee)
     ann.StateName = "NJ";
     ann.StateIndex = test::kNewJersey;
     dm.RSEmployee.PostRec();
+    // New Jersey's 2020 employee wage bases in the state table (a blank table has none).
+    dm.RSState.SetCurrentRecord(test::kNewJersey);
+    dm.RSState.GetRec();
+    dm.State.UnempMaxWage = 35300;
+    dm.State.DisbMaxWage = 134900;
+    dm.RSState.PostRec();
     ManualEntryWindow window(dm, QString());
     ShowActive(window);
     Type(window, "RegularTime", "40");
@@ -177,6 +191,64 @@ TEST_F(ManualEntryWindowTest, PayClockTypesHoursAndMinutes) {
     dm.RSEmployee.GetRec();
     EXPECT_EQ(dm.Employee.RegularTime, 7.5);
     EXPECT_EQ(dm.Employee.GrossWages.Cur, 75);
+}
+
+// The program needs a 1280 x 1024 screen: the whole window, navigator and buttons included,
+// fits it under the program's style, and the window scaling setting shrinks it and the
+// employee screen it opens.
+TEST_F(ManualEntryWindowTest, FitsTheScreenAndFollowsTheScaling) {
+    qApp->setStyleSheet(CyanDuskStyleSheet());
+    QSize full;
+    {
+        ManualEntryWindow window(dm, QString(), 100);
+        ShowActive(window);
+        full = window.frameGeometry().size();
+        EXPECT_LE(full.width(), 1280);
+        EXPECT_LE(full.height(), 1024 - 48) << "room for a title bar and a panel";
+        window.QDialog::done(QDialog::Rejected);
+    }
+    ManualEntryWindow small(dm, QString(), 85);
+    ShowActive(small);
+    EXPECT_LT(small.width(), full.width());
+    EXPECT_LT(small.height(), full.height());
+    int employeeHeight = 0;
+    test::WhenModal<TFrmEmployee>([&employeeHeight](TFrmEmployee* screen) {
+        employeeHeight = screen->height();
+        screen->QDialog::done(QDialog::Rejected);  // Ann is not complete enough to be saved
+    });
+    Click(small, "BtnEmployees");
+    EXPECT_EQ(employeeHeight, 720 * 85 / 100);
+    small.QDialog::done(QDialog::Rejected);
+    qApp->setStyleSheet(QString());
+}
+
+// New: the "Create New Employee" window; the new employee is shown once created.
+TEST_F(ManualEntryWindowTest, NewCreatesAnEmployeeAndShowsHim) {
+    ManualEntryWindow window(dm, QString());
+    ShowActive(window);
+    auto* navigator = window.findChild<TRSNavigator*>("Navigator");
+    ASSERT_TRUE(navigator->Button(nbNew)->isVisible());
+    EXPECT_EQ(navigator->Button(nbNew)->toolTip(), "New Employee (Alt+E)");
+
+    // Cancelled: nothing is created and Ann stays.
+    test::WhenModal<TFrmNewEmployee>([this](TFrmNewEmployee* dialog) {
+        messages.Answer(MsgResult::OK);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("BtnCancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(navigator->Button(nbNew), Qt::LeftButton);
+    EXPECT_EQ(window.windowTitle().toStdString(), "Employee Manual Entry - Ann");
+    EXPECT_EQ(dm.RSEmployee.RecordCount(), 2);
+
+    test::WhenModal<TFrmNewEmployee>([](TFrmNewEmployee* dialog) {
+        NewEmployeeFiller::FillEmployee(dialog, "212456780");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("BtnOk"), Qt::LeftButton);
+    });
+    QTest::mouseClick(navigator->Button(nbNew), Qt::LeftButton);
+    EXPECT_EQ(dm.RSEmployee.RecordCount(), 3);
+    EXPECT_EQ(dm.RSEmployee.CurrentRecord(), 3);
+    EXPECT_EQ(window.windowTitle().toStdString(), "Employee Manual Entry - Wayne Smithers ")
+        << "the full name keeps the blank before its (empty) suffix";
+    EXPECT_EQ(messages.Texts().size(), 1u) << "only the cancel question";
 }
 
 }  // namespace

@@ -121,7 +121,12 @@ TEST_F(PriorPeriodsWindowTest, SummaryAndOtherOpenFromTheWindow) {
                   "For the Payroll Period 01/02/2020 to 01/08/2020");
         EXPECT_EQ(Shown(*summary, "Wages"), "2,200.00");
         EXPECT_EQ(Shown(*summary, "GrossWages"), "2,200.00");
-        summary->close();
+        auto* close = summary->findChild<QPushButton*>("BtnClose");
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->text(), "&Close");
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_FALSE(summary->isVisible());
+        if (summary->isVisible()) summary->close();
     });
     QTest::mouseClick(window.findChild<QPushButton*>("BtnSummary"), Qt::LeftButton);
 

@@ -14,6 +14,8 @@
 #include <exception>
 
 #include "calc/ui/employee_form.h"
+#include "calc/ui/new_employee_dialog.h"
+#include "calc/ui/screen_fields.h"
 #include "common/message.h"
 #include "common/parsers.h"
 #include "controls/dollar_edit.h"
@@ -111,14 +113,15 @@ double PayClockDialog::Hours() const {
                          ParseInteger(minutes_->text().toStdString()));
 }
 
-void ManualEntryWindow::Run(TFrmDataModule& dm, const QString& helpFolder, QWidget* parent) {
+void ManualEntryWindow::Run(TFrmDataModule& dm, const QString& helpFolder, int scalingPct,
+                            QWidget* parent) {
     if (!ManualEntryAvailable(dm)) return;
-    ManualEntryWindow window(dm, helpFolder, parent);
+    ManualEntryWindow window(dm, helpFolder, scalingPct, parent);
     window.exec();
 }
 
 ManualEntryWindow::ManualEntryWindow(TFrmDataModule& dm, const QString& helpFolder,
-                                     QWidget* parent)
+                                     int scalingPct, QWidget* parent)
     : QDialog(parent), dm_(dm), model_(dm) {
     setObjectName("FrmManual");
     auto* layout = new QVBoxLayout(this);
@@ -187,11 +190,10 @@ ManualEntryWindow::ManualEntryWindow(TFrmDataModule& dm, const QString& helpFold
             });
         });
     });
-    connect(employees, &QPushButton::clicked, this, [this] {
-        Command([this] {
-            model_.EditSetup([this] {
-                // Not scaled, as this window is not.
-                TFrmEmployee screen(dm_, 100, this);
+    connect(employees, &QPushButton::clicked, this, [this, scalingPct] {
+        Command([this, scalingPct] {
+            model_.EditSetup([this, scalingPct] {
+                TFrmEmployee screen(dm_, scalingPct, this);
                 screen.FixOnCurrentEmployee();
                 screen.exec();
             });
@@ -217,11 +219,14 @@ ManualEntryWindow::ManualEntryWindow(TFrmDataModule& dm, const QString& helpFold
     nav.OnBeforeAction = [this](RecordNavigator& n) {
         n.Cancel();
         Command([this, &n] {
-            model_.Navigate(n.Action(), [this](const std::vector<RecIndexData>& index) {
-                TFrmRecList list(index, this);
-                list.exec();
-                return list.Selected();
-            });
+            model_.Navigate(
+                n.Action(),
+                [this](const std::vector<RecIndexData>& index) {
+                    TFrmRecList list(index, this);
+                    list.exec();
+                    return list.Selected();
+                },
+                [this] { return TFrmNewEmployee(dm_, this).exec() == QDialog::Accepted; });
         });
         n.InitNavigator();
     };
@@ -231,6 +236,7 @@ ManualEntryWindow::ManualEntryWindow(TFrmDataModule& dm, const QString& helpFold
     new TEnterAsTab(this);
     Fill();
     nav.InitNavigator();
+    ScaleScreen(this, scalingPct);
     fields_.at("RegularTime")->setFocus();
 }
 
@@ -249,6 +255,9 @@ void ManualEntryWindow::BuildFields(QWidget* columns[3]) {
             line = 0;
         }
         auto* label = new QLabel;
+        // The longest captions ("Employer State Taxable Unemployment Earnings") take two lines.
+        label->setWordWrap(true);
+        label->setMaximumWidth(label->fontMetrics().averageCharWidth() * 32);
         grid->addWidget(label, line, 0);
         TDollarEdit* first = AddField(row.first);
         grid->addWidget(first, line, 1);
@@ -277,6 +286,10 @@ void ManualEntryWindow::BuildFields(QWidget* columns[3]) {
 TDollarEdit* ManualEntryWindow::AddField(const EntryField& field) {
     auto* edit = new TDollarEdit;
     edit->setObjectName(Q(field.name));
+    // As wide as its largest amount needs (the text, the frame and the edit's margins): the
+    // window's three columns then fit the 1280-pixel screen the program requires.
+    edit->setFixedSize(edit->fontMetrics().horizontalAdvance(WidestAmount(edit)) + 14,
+                       edit->sizeHint().height());
     edit->installEventFilter(this);
     fields_[field.name] = edit;
     return edit;

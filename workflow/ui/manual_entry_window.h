@@ -39,11 +39,14 @@ class ManualEntryWindow : public QDialog {
     Q_OBJECT
 
 public:
-    ManualEntryWindow(TFrmDataModule& dm, const QString& helpFolder, QWidget* parent = nullptr);
+    // `scalingPct`: the window scaling setting, which the screens it opens follow too.
+    ManualEntryWindow(TFrmDataModule& dm, const QString& helpFolder, int scalingPct = 100,
+                      QWidget* parent = nullptr);
 
     // The Manual Entry command: refuses a browse-only client (throws) and, when there is an
     // eligible employee, shows the window.
-    static void Run(TFrmDataModule& dm, const QString& helpFolder, QWidget* parent);
+    static void Run(TFrmDataModule& dm, const QString& helpFolder, int scalingPct,
+                    QWidget* parent);
 
     void done(int result) override;
 

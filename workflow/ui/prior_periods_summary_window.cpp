@@ -24,10 +24,15 @@ PriorPeriodsSummaryWindow::PriorPeriodsSummaryWindow(TFrmDataModule& dm, int slo
     auto* print = new QPushButton("&Print");
     print->setObjectName("BtnPrint");
     print->setAutoDefault(false);
+    auto* close = new QPushButton("&Close");
+    close->setObjectName("BtnClose");
+    close->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(print);
+    buttons->addWidget(close);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(print, &QPushButton::clicked, this, [this] {
         try {
             PrintHistSheet(sheet_);
