@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <optional>
 
 #include "calc/ui/city_form.h"
 #include "calc/ui/company_form.h"
@@ -28,6 +29,7 @@
 #include "platform/version_check.h"
 #include "reports/output/report_engine.h"
 #include "shell/command_feedback.h"
+#include "shell/command_refusal.h"
 #include "shell/command_states.h"
 #include "shell/preparer.h"
 #include "shell/reminder.h"
@@ -77,6 +79,25 @@ struct Task {
     const char* text;
     const char* command;
 };
+
+// The payroll commands whose task says why it is greyed, by the check the command makes.
+std::optional<ClientCommand> RefusedCommandOf(const QString& command) {
+    static const std::pair<const char*, ClientCommand> kRefused[] = {
+        {"MnuPayPeriod", ClientCommand::PayPeriod},
+        {"MnuExpress", ClientCommand::PayPeriod},
+        {"MnuAutomatic", ClientCommand::Automatic},
+        {"MnuManual", ClientCommand::Automatic},
+        {"MnuCancel", ClientCommand::Cancel},
+        {"MnuReportStandard", ClientCommand::Reports},
+        {"MnuChecks", ClientCommand::Reports},
+        {"MnuPosting", ClientCommand::Posting},
+        {"MnuCloseMonth", ClientCommand::CloseMonth},
+        {"MnuCloseQuarter", ClientCommand::CloseQuarter},
+    };
+    for (const auto& [name, refused] : kRefused)
+        if (command == name) return refused;
+    return std::nullopt;
+}
 
 const Task kTasks[] = {
     {101, "Save this Client file under a new name", "MnuSaveAs"},
@@ -388,7 +409,12 @@ void TFrmMain::BuildPanels() {
             return true;
         };
         auto run = [this, command] { commands_.value(command)->trigger(); };
-        auto* entry = new TaskEntry(task.tag, task.text, guard, run);
+        auto refusal = [this, command]() -> std::string {
+            const auto refused = RefusedCommandOf(command);
+            return data_->ClientOpen && refused ? CommandRefusal(*data_, states_, *refused)
+                                                : std::string();
+        };
+        auto* entry = new TaskEntry(task.tag, task.text, guard, run, refusal);
         tasks_.append(entry);
         grid->addWidget(entry, row, column);
         if (++column == 2) {

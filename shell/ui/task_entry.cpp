@@ -2,11 +2,18 @@
 
 #include <QMouseEvent>
 
+#include "common/message.h"
+
 namespace ww {
 
 TaskEntry::TaskEntry(int tag, const QString& text, std::function<bool()> guard,
-                     std::function<void()> run, QWidget* parent)
-    : QLabel(text, parent), tag_(tag), guard_(std::move(guard)), run_(std::move(run)) {
+                     std::function<void()> run, std::function<std::string()> refusal,
+                     QWidget* parent)
+    : QLabel(text, parent),
+      tag_(tag),
+      guard_(std::move(guard)),
+      run_(std::move(run)),
+      refusal_(std::move(refusal)) {
     setObjectName(QStringLiteral("Task%1").arg(tag));
     Refresh();
 }
@@ -32,7 +39,13 @@ void TaskEntry::enterEvent(QEnterEvent*) {
 void TaskEntry::leaveEvent(QEvent*) { SetHighlighted(false); }
 
 void TaskEntry::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && guard_()) run_();
+    if (event->button() != Qt::LeftButton) return;
+    if (guard_()) {
+        run_();
+        return;
+    }
+    if (const std::string reason = refusal_ ? refusal_() : std::string(); !reason.empty())
+        ShowMessage(reason, kAppTitle, MsgIcon::Information);
 }
 
 }  // namespace ww

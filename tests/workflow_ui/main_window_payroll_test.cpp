@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
 
 #include "controls/date_edit.h"
 #include "shell/settings_store.h"
@@ -76,6 +77,35 @@ TEST_F(MainWindowPayrollTest, PayPeriodThenAutomaticThenPosting) {
 }
 
 // The processing keys, the greyed tasks and the status line's account of each command.
+TEST_F(MainWindowPayrollTest, GreyedTasksSayWhyWhenClicked) {
+    dm.CloseClient();
+    for (const std::string file : {"KLX PAYROLL.P20", "KLX PAYROLL.C20"})
+        std::filesystem::copy_file(std::filesystem::path(WW_SAMPLE_DIR) / file,
+                                   folders.data / file);
+    const struct {
+        const char* client;
+        int tag;
+        const char* reason;
+    } cases[] = {
+        {"X.P20", 113, "No pay period is active. Activate one with Pay Period first."},
+        {"X.P20", 118, "No payroll has been processed: there is nothing to post."},
+        {"KLX PAYROLL.P20", 113,
+         "The sample client cannot be processed. Save it under another name with File, Save As."},
+        {"KLX PAYROLL.P20", 114,
+         "The sample client cannot be changed. Save it under another name with File, Save As."},
+    };
+    for (const auto& c : cases) {
+        TFrmMain window(settings, folders);
+        window.Start(QString::fromStdString((folders.data / c.client).string()));
+        ASSERT_TRUE(window.Data().ClientOpen) << c.client;
+        messages.Clear();
+        auto* task = window.findChild<QLabel*>(QString("Task%1").arg(c.tag));
+        QTest::mouseClick(task, Qt::LeftButton);
+        ASSERT_EQ(messages.Texts().size(), 1u) << c.client << " " << c.tag;
+        EXPECT_EQ(messages.LastText(), c.reason) << c.client << " " << c.tag;
+    }
+}
+
 TEST_F(MainWindowPayrollTest, KeysRunCommandsAndTheStatusLineSaysWhatWasDone) {
     dm.CloseClient();
     TFrmMain window(settings, folders);
