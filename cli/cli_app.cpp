@@ -223,6 +223,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             TFrmDataModule dm(folders);
             LoadFederalTables(folders.home, dm.Federal);
             if (!dm.OpenClient(ResolveClient(client, folders).string())) return 1;
+            RequireNoCommandUnderWay(dm.ClientFileName);
             bool done = true;
             if (*cmdState) {
                 PrintState(dm, out);

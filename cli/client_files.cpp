@@ -132,12 +132,16 @@ fs::path ImportTarget(const std::string& argument, const ProgramFolders& folders
     return folders.data / (argument + ".P20");
 }
 
-void ExportClient(const fs::path& p20, std::ostream& out) {
-    if (!RecoverInterruptedCommand(p20)) throw WwError(p20.string() + " was not exported.");
+void RequireNoCommandUnderWay(const fs::path& p20) {
     if (const fs::path marker = CommandMarkerPath(p20); fs::exists(marker))
         throw WwError(p20.string() + " is in the middle of a command of another program, " +
                       "recorded in~" + marker.string() +
-                      "~Nothing was exported; export it when that command has ended.");
+                      "~Nothing was done; try again when that command has ended.");
+}
+
+void ExportClient(const fs::path& p20, std::ostream& out) {
+    if (!RecoverInterruptedCommand(p20)) throw WwError(p20.string() + " was not exported.");
+    RequireNoCommandUnderWay(p20);
     CheckEmployeeFile(p20);
     std::ifstream company(fs::path(p20).replace_extension(".C20"), std::ios::binary);
     std::ifstream employees(p20, std::ios::binary);

@@ -18,6 +18,10 @@ std::filesystem::path ResolveClient(const std::string& argument, const ProgramFo
 // anything else.
 std::filesystem::path ImportTarget(const std::string& argument, const ProgramFolders& folders);
 
+// Refuses (WwError naming the marker) a client on which another program is in the middle of a
+// command that it will undo if cut short: what its files hold now is neither before nor after.
+void RequireNoCommandUnderWay(const std::filesystem::path& p20);
+
 // Writes the client pair as JSON, {"company": {...}, "employees": [{...}, ...]}, read straight
 // from its files one record at a time. A command cut short on the client is first undone as
 // opening the client would; while another program is in the middle of one, nothing is

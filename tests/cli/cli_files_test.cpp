@@ -93,7 +93,7 @@ protected:
 
 // A posting cut short leaves its marker; the export first returns the client to its state
 // before that posting, as opening it does. While another program holds the client, its command
-// may still be running: nothing is exported then.
+// may still be running: neither the export nor a command that opens the client reads it then.
 TEST_F(CliFilesTest, ExportUndoesACommandCutShortAndWaitsForOneStillRunning) {
     MakeClient();
     const fs::path p20 = Data("Acme.P20");
@@ -113,9 +113,11 @@ TEST_F(CliFilesTest, ExportUndoesACommandCutShortAndWaitsForOneStillRunning) {
     holder.FileShareMode = smShareDenyWrite;
     holder.OpenRecSet();
     ASSERT_TRUE(holder.Active() && !holder.BrowseOnly());
-    EXPECT_EQ(Run({"export", "Acme"}), 1);
-    EXPECT_EQ(out, "");
-    EXPECT_NE(err.find(marker.string()), std::string::npos) << err;
+    for (const char* command : {"export", "state"}) {
+        EXPECT_EQ(Run({command, "Acme"}), 1) << command;
+        EXPECT_EQ(out, "") << command;
+        EXPECT_NE(err.find(marker.string()), std::string::npos) << command << ": " << err;
+    }
     holder.CloseRecSet();
 
     ASSERT_EQ(Run({"export", "Acme"}), 0) << err;
