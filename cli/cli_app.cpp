@@ -10,6 +10,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/client_files.h"
+#include "cli/output_file.h"
 #include "cli/password_source.h"
 #include "common/errors.h"
 #include "common/message.h"
@@ -48,13 +49,7 @@ nlohmann::json ReadJson(const std::string& file) {
 }
 
 void WriteJson(const nlohmann::ordered_json& j, const std::string& file, std::ostream& out) {
-    if (file.empty()) {
-        out << j.dump(1) << "\n";
-        return;
-    }
-    std::ofstream f(file);
-    f << j.dump(1) << "\n";
-    if (!f.flush()) throw WwError("Unable to write " + file);
+    WriteOutput(file, out, [&j](std::ostream& o) { o << j.dump(1) << "\n"; });
 }
 
 const char* YesNo(bool b) { return b ? "yes" : "no"; }
@@ -136,7 +131,7 @@ void PrintState(TFrmDataModule& dm, std::ostream& out) {
     const PayrollState p = PayrollStateOf(dm.Company, activity);
     const CommandStates c = ComputeCommandStates(dm);
     out << "client: " << dm.ClientFileName << "\n"
-        << "browse only: " << YesNo(dm.RSEmployee.BrowseOnly()) << "\n"
+        << "browse only: " << YesNo(dm.ClientBrowseOnly()) << "\n"
         << "employees: " << dm.EmployeeCount << "\n"
         << "ready: " << YesNo(p.ready) << "\nperiod active: " << YesNo(p.periodActive)
         << "\nprocessed: " << YesNo(p.processed) << "\nmonth open: " << YesNo(p.monthOpen)
@@ -269,13 +264,12 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             dm.CloseClient();
             out << dm.Recent.Entry(0) << "\n";
         } else if (*cmdExport) {
-            const auto json = ExportClient(ResolveClient(client, folders), std::ref(passwords));
-            if (!json) return 1;
-            WriteJson(*json, output, out);
+            const fs::path p20 = ResolveClient(client, folders);
+            WriteOutput(output, out, [&](std::ostream& o) {
+                ExportClient(p20, std::ref(passwords), o);
+            });
         } else if (*cmdImport) {
-            const fs::path target =
-                fs::path(client).extension().empty() ? folders.data / (client + ".P20") : fs::path(client);
-            ImportClient(ReadJson(file), target, folders);
+            ImportClient(ReadJson(file), ImportTarget(client, folders), folders);
         } else if (*tablesExport) {
             WriteJson(ExportTables(which, folders), output, out);
         } else if (*tablesImport) {
@@ -285,6 +279,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             dm.PasswordPrompt = std::ref(passwords);
             LoadFederalTables(folders.home, dm.Federal);
             if (!dm.OpenClient(ResolveClient(client, folders).string())) return 1;
+            RequireNoCommandUnderWay(dm.ClientFileName);
             // What the main window would disable is refused, with the reason.
             const auto command =
                 std::find_if(kClientCommands.begin(), kClientCommands.end(),
@@ -304,6 +299,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             } else if (*cmdStatements) {
                 const bool middleOfPage = AskMiddleOfPage(dm);
                 if (!writePdf) throw WwError("This program writes no PDF; use wagewright-cli-pdf.");
+                RequireOutputTarget(pdf);
                 writePdf(BuildStandardReport(dm, middleOfPage), pdf);
             } else if (*cmdPassword) {
                 done = ChangeClientPassword(dm, newPasswordFile, interactive, in, err);

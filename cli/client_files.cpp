@@ -20,8 +20,10 @@
 #include "common/errors.h"
 #include "shell/program_home.h"
 #include "store/city_rec.h"
+#include "store/command_journal.h"
 #include "store/company_rec.h"
 #include "store/data_module.h"
+#include "store/employee_file.h"
 #include "store/employee_rec.h"
 #include "store/federal_rec.h"
 #include "store/record_json.h"
@@ -35,6 +37,11 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 
 namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -166,39 +173,74 @@ void CheckImportedClient(const CompanyRec& company, const std::vector<EmployeeRe
 
 fs::path ResolveClient(const std::string& argument, const ProgramFolders& folders) {
     fs::path p = argument;
-    std::string ext = p.extension().string();
-    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (ext != ".P20") p = folders.data / (argument + ".P20");
+    if (Upper(p.extension().string()) != ".P20") p = folders.data / (argument + ".P20");
     if (!fs::is_regular_file(p)) throw WwError("There is no client " + p.string());
     if (!fs::is_regular_file(fs::path(p).replace_extension(".C20")))
         throw WwError("The company file of " + p.string() + " is missing");
     return p;
 }
 
-std::optional<ordered_json> ExportClient(const fs::path& p20, const PasswordPrompt& askPassword) {
-    const fs::path c20 = fs::path(p20).replace_extension(".C20");
-    auto companies = ReadRecords<CompanyRec>(c20);
-    if (companies.empty())
+fs::path ImportTarget(const std::string& argument, const ProgramFolders& folders) {
+    if (argument.find_first_of(std::string_view("\n\r\0", 3)) != std::string::npos)
+        throw WwError("A client name cannot hold a line break or a NUL character.");
+    if (argument.empty()) throw WwError("The client name is empty.");
+    const fs::path path = argument;
+    if (Upper(path.extension().string()) == ".P20") return path;
+    if (path.has_extension() || path.has_parent_path())
+        throw WwError("The client must be a name or a path ending in .P20: " + argument);
+    if (!IsValidClientName(argument)) throw WwError(kClientNameRule);
+    return folders.data / (argument + ".P20");
+}
+
+void RequireNoCommandUnderWay(const fs::path& p20) {
+    if (const fs::path marker = CommandMarkerPath(p20); fs::exists(marker))
+        throw WwError(p20.string() + " is in the middle of a command of another program, " +
+                      "recorded in~" + marker.string() +
+                      "~Nothing was done; try again when that command has ended.");
+}
+
+void ExportClient(const fs::path& p20, const PasswordPrompt& askPassword, std::ostream& out) {
+    if (!RecoverInterruptedCommand(p20)) throw WwError(p20.string() + " was not exported.");
+    RequireNoCommandUnderWay(p20);
+    CheckEmployeeFile(p20);
+    std::ifstream company(fs::path(p20).replace_extension(".C20"), std::ios::binary);
+    std::ifstream employees(p20, std::ios::binary);
+    if (!company || !employees) throw WwError("Unable to read " + p20.string());
+    // The records one at a time, indented as one JSON document dumped with indent 1 would be.
+    const auto indented = [](const ordered_json& j, int depth) {
+        std::string text = j.dump(1);
+        for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += depth + 1)
+            text.insert(at + 1, static_cast<std::size_t>(depth), ' ');
+        return text;
+    };
+    CompanyRec c{};
+    EmployeeRec e{};
+    const auto read = [](std::ifstream& in, auto& rec) {
+        return static_cast<bool>(in.read(reinterpret_cast<char*>(&rec), sizeof rec));
+    };
+    if (!read(company, c) || !read(employees, e))
         throw WwError(p20.string() + " is not a client: its files hold no whole record");
     // A scrambled password that matches is exported as its hash.
     bool upgraded = false;
-    if (HasClientPassword(companies[0]) &&
-        !AskClientPassword(companies[0], c20.filename().string(), askPassword, upgraded))
-        return std::nullopt;
-    const auto employees = ReadRecords<EmployeeRec>(p20);
-    if (employees.empty())
-        throw WwError(p20.string() + " is not a client: its files hold no whole record");
-    ordered_json out;
-    out["company"] = RecordToJson(&companies[0], CompanyFields());
-    out["employees"] = ordered_json::array();
-    for (const EmployeeRec& e : employees) out["employees"].push_back(RecordToJson(&e, EmployeeFields()));
-    return out;
+    if (HasClientPassword(c) &&
+        !AskClientPassword(c, fs::path(p20).replace_extension(".C20").filename().string(),
+                           askPassword, upgraded))
+        throw WwError(p20.string() + " was not exported.");
+    out << "{\n \"company\": " << indented(RecordToJson(&c, CompanyFields()), 1)
+        << ",\n \"employees\": [";
+    for (const char* separator = "\n  "; out; separator = ",\n  ") {
+        out << separator << indented(RecordToJson(&e, EmployeeFields()), 2);
+        if (!read(employees, e)) break;
+    }
+    if (employees.bad()) throw WwError("Unable to read " + p20.string());
+    out << "\n ]\n}\n";
 }
 
 void ImportClient(const json& client, const fs::path& p20, const ProgramFolders& folders) {
     const fs::path c20 = fs::path(p20).replace_extension(".C20");
     if (fs::exists(p20) || fs::exists(c20))
         throw WwError("The client " + p20.string() + " already exists; nothing was written.");
+    if (const std::string left = LeftMarkerText(p20); !left.empty()) throw WwError(left);
     if (!client.is_object()) throw WwError("client: an object is expected");
     for (const auto& [key, value] : client.items())
         if (key != "company" && key != "employees")

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -101,6 +102,16 @@ int WriteTemp(int source, mode_t mode, std::string& tempName) {
     return temp.Close();
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+// The name of a temporary copy over `to` before mkstemp fills in the X's.
+std::string TempPrefix(const std::filesystem::path& to) {
+    return "." + to.filename().string() + ".";
+}
+constexpr std::string_view kTempSuffix = "XXXXXX";
+
 // Writes the copy of `from` beside `to` under a temporary name; returns that name. Throws,
 // leaving nothing behind, when the copy cannot be made.
 std::string StageCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -109,8 +120,7 @@ std::string StageCopy(const std::filesystem::path& from, const std::filesystem::
     struct stat st {};
     if (::fstat(source.get(), &st) != 0) Fail(errno);
 
-    const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : ".";
-    std::string tempName = (folder / ("." + to.filename().string() + ".XXXXXX")).string();
+    std::string tempName = (FolderOf(to) / (TempPrefix(to) + std::string(kTempSuffix))).string();
     if (const int error = WriteTemp(source.get(), st.st_mode & 07777, tempName)) {
         if (!tempName.empty()) ::unlink(tempName.c_str());
         Fail(error);
@@ -123,7 +133,10 @@ std::string StageCopy(const std::filesystem::path& from, const std::filesystem::
 void CopyFilesOver(const std::vector<std::pair<std::filesystem::path, std::filesystem::path>>& copies) {
     std::vector<std::string> staged;
     try {
-        for (const auto& [from, to] : copies) staged.push_back(StageCopy(from, to));
+        for (const auto& [from, to] : copies) {
+            if (BeforeFileCopy) BeforeFileCopy(to);
+            staged.push_back(StageCopy(from, to));
+        }
     } catch (...) {
         for (const std::string& temp : staged) ::unlink(temp.c_str());
         throw;
@@ -137,14 +150,24 @@ void CopyFilesOver(const std::vector<std::pair<std::filesystem::path, std::files
     }
     // Make the renames themselves durable.
     for (const auto& [from, to] : copies) {
-        const std::filesystem::path folder = to.has_parent_path() ? to.parent_path() : ".";
-        Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        Fd dir(::open(FolderOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (dir.get() < 0 || ::fsync(dir.get()) != 0) Fail(errno);
     }
 }
 
 void CopyFileOver(const std::filesystem::path& from, const std::filesystem::path& to) {
     CopyFilesOver({{from, to}});
+}
+
+void RemoveLeftoverCopies(const std::filesystem::path& to) {
+    const std::string prefix = TempPrefix(to);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(to), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + kTempSuffix.size() && name.starts_with(prefix) &&
+            entry.is_regular_file(ec))
+            std::filesystem::remove(entry.path(), ec);
+    }
 }
 
 }  // namespace ww

@@ -5,6 +5,7 @@
 #include "common/message.h"
 #include "store/command_journal.h"
 #include "store/data_module.h"
+#include "store/record_set.h"
 
 namespace ww {
 namespace fs = std::filesystem;
@@ -39,6 +40,17 @@ bool CopyPair(TFrmDataModule& dm, const std::string& busyText, const fs::path& f
     return copied;
 }
 
+// Refuses, with the message shown, a copy over the pair of `toP20` while another instance holds
+// it: the other would go on writing files that are no longer the client's.
+bool TargetHeldElsewhere(const TFrmDataModule& dm, const fs::path& toP20) {
+    std::error_code ec;
+    const bool held = fs::equivalent(toP20, dm.ClientFileName, ec)
+                          ? dm.ClientBrowseOnly()
+                          : FileInUse(toP20) || FileInUse(WithExtension(toP20, ".C20"));
+    if (held) ShowError(toP20.string() + " is in use by another program; nothing was changed.");
+    return held;
+}
+
 // Whether `path` is a file of whole records of `size` bytes, at least one.
 bool WholeRecords(const fs::path& path, std::uintmax_t size) {
     std::error_code ec;
@@ -51,6 +63,7 @@ bool WholeRecords(const fs::path& path, std::uintmax_t size) {
 bool BackupClient(TFrmDataModule& dm, const fs::path& folder) {
     dm.BackupDone = false;
     const fs::path p20 = dm.ClientFileName;
+    if (TargetHeldElsewhere(dm, folder / p20.filename())) return false;
     if (!CopyPair(dm, "Copying files to " + folder.string(), p20, folder / p20.filename(), p20))
         return false;
     ShowMessage("Backup completed successfully");
@@ -62,6 +75,7 @@ bool RestoreClient(TFrmDataModule& dm, const fs::path& folder) {
     const fs::path p20 = dm.ClientFileName;
     const fs::path backupP20 = folder / p20.filename();
     const fs::path backupC20 = WithExtension(backupP20, ".C20");
+    if (TargetHeldElsewhere(dm, p20)) return false;
     // Both files must be there and look like a client before anything is replaced.
     for (const auto& [file, size] : {std::pair{backupP20, sizeof(EmployeeRec)},
                                      std::pair{backupC20, sizeof(CompanyRec)}}) {
@@ -88,6 +102,7 @@ bool RestoreClient(TFrmDataModule& dm, const fs::path& folder) {
 
 bool SaveClientAs(TFrmDataModule& dm, const fs::path& chosen) {
     const fs::path target = WithExtension(chosen, ".P20");
+    if (TargetHeldElsewhere(dm, target)) return false;
     if (fs::exists(target) &&
         ShowMessage("This file already exists. Do you want to replace it?", kAppTitle,
                     MsgIcon::Question, MsgButtons::OKCancel, MsgResult::Cancel) != MsgResult::OK)

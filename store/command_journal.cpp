@@ -294,6 +294,21 @@ fs::path CommandMarkerPath(const fs::path& clientFile) {
     return clientFile.string() + ".inprogress";
 }
 
+void CopyOpenClient(TFrmDataModule& dm, const ClientPairCopies& copies) {
+    dm.RSEmployee.PostRec();
+    dm.RSCompany.PostRec();
+    CopyFilesOver({{dm.CompanyFileName, copies.company}, {dm.ClientFileName, copies.employees}});
+}
+
+std::string LeftMarkerText(const fs::path& clientFile) {
+    const fs::path marker = CommandMarkerPath(clientFile);
+    std::error_code ec;
+    if (!fs::exists(marker, ec)) return {};
+    return "The client " + clientFile.string() + " cannot be created: an unfinished command of " +
+           "a former client of that name is recorded in~" + marker.string() +
+           "~Delete that file first if the former client is gone for good.";
+}
+
 void BeginCommand(TFrmDataModule& dm, JournaledCommand command, const ClientPairCopies& copies) {
     dm.RequireWritable();
     Marker m{&InfoOf(command), {}, {}};

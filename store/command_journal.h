@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace ww {
 
@@ -14,6 +15,11 @@ struct ClientPairCopies {
     std::filesystem::path company;
     std::filesystem::path employees;
 };
+
+// Copies the open client's pair, its working records saved first, to `copies`. The client
+// stays open: its write locks keep every other instance from changing it before the command
+// that the copies are for has ended. Throws ECopyFileException.
+void CopyOpenClient(TFrmDataModule& dm, const ClientPairCopies& copies);
 
 // While such a command runs, a marker beside the client's employee file,
 // "<name>.P20.inprogress", names the command and the copies it can return to:
@@ -30,6 +36,11 @@ struct ClientPairCopies {
 // Begin writes it durably before the first change and End removes it after the last record is
 // on disk, so a marker found when the client is opened means the command was cut short.
 std::filesystem::path CommandMarkerPath(const std::filesystem::path& clientFile);
+
+// Why a client cannot be created at `clientFile`: the marker of a command cut short on a former
+// client of that name is still there (its restore would overwrite the new client). Empty when
+// there is no marker.
+std::string LeftMarkerText(const std::filesystem::path& clientFile);
 
 // Writes the marker for `command` on the open client. Throws WwError, leaving no marker, when
 // the client is browse-only or the marker cannot be written; the client is unchanged then.

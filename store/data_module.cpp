@@ -12,9 +12,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/file_copy.h"
 #include "common/message.h"
 #include "common/validators.h"
 #include "store/client_password.h"
+#include "store/employee_file.h"
 #include "store/password_scrambler.h"
 #include "store/states.h"
 #include "store/command_journal.h"
@@ -114,7 +116,7 @@ TFrmDataModule::TFrmDataModule(const ProgramFolders& folders)
     RSCompany.ShowOpenMode = false;
 
     RSEmployee.SetRecSize(sizeof(EmployeeRec));
-    RSEmployee.MaxRec = 10000;
+    RSEmployee.MaxRec = kMaxEmployees;
     RSEmployee.ShowOpenMode = true;
     RSEmployee.NewErrText =
         "Unable to create a new employee.~The maximum number of employees has been reached.";
@@ -151,11 +153,12 @@ TFrmDataModule::TFrmDataModule(const ProgramFolders& folders)
     WireTableSets();
 }
 
-// Writes are skipped for the sample client and for sets held browse-only by another instance:
-// both are looked at, never changed.
+// Writes are skipped for the sample client, for sets opened browse-only, and for both files of
+// a client of which either is browse-only: all are looked at, never changed.
 bool TFrmDataModule::PostAllowed(const TRecordSet& set) const {
     if (set.BrowseOnly()) return false;
-    return !((&set == &RSEmployee || &set == &RSCompany) && IsSampleClient());
+    const bool clientFile = &set == &RSEmployee || &set == &RSCompany;
+    return !(clientFile && (ClientBrowseOnly() || IsSampleClient()));
 }
 
 // The working copy is the set's record buffer: reads fill it and posts write it, with no copy
@@ -172,7 +175,8 @@ void TFrmDataModule::BindWorkingCopy(TRecordSet& set, Rec& rec) {
 }
 
 void TFrmDataModule::GuardFileChange(TRecordSet& set) const {
-    if (set.BrowseOnly()) throw ERecordSetException(kBrowseModeText);
+    if (set.BrowseOnly() || (&set == &RSEmployee && ClientBrowseOnly()))
+        throw ERecordSetException(kBrowseModeText);
     if (!PostAllowed(set)) set.Cancel();
 }
 
@@ -222,6 +226,14 @@ void TFrmDataModule::WireEmployeeSet() {
             RSEmployee.FileName.clear();
             return set.Cancel();
         }
+        try {
+            CheckEmployeeFile(ClientFileName);
+        } catch (const WwError& e) {
+            ShowError(e.what());
+            ClientFileName.clear();
+            RSEmployee.FileName.clear();
+            return set.Cancel();
+        }
         ClientOpen = true;
         CompanyFileName = fs::path(ClientFileName).replace_extension(".C20").string();
         RSCompany.FileName = CompanyFileName;
@@ -241,6 +253,15 @@ void TFrmDataModule::WireEmployeeSet() {
     RSEmployee.OnAfterOpen = [this](TRecordSet& set) {
         if (OnRecentFilesChanged) OnRecentFilesChanged();
         EmployeeIndexStale = true;
+        // Either file read-only leaves the whole client read-only; the employee set told already.
+        if (RSCompany.BrowseOnly() && !set.BrowseOnly()) RSCompany.ShowBrowseOnlyNotice();
+        // Only the holder of both files may clear what copies cut short by a kill left behind.
+        if (!ClientBrowseOnly()) {
+            for (const std::string& file : {ClientFileName, CompanyFileName}) {
+                RemoveLeftoverCopies(file);
+                RemoveLeftoverCopies(Folders.backup / fs::path(file).filename());
+            }
+        }
         set.GetRec();
         RSState.OpenRecSet();
         RSCity.OpenRecSet();
@@ -370,14 +391,16 @@ void TFrmDataModule::LoadTemplate() {
 
 bool TFrmDataModule::NewClient(std::string_view name) {
     if (!IsValidClientName(name)) {
-        ShowError(
-            "The client name must have 1 to 50 characters: letters, digits, blanks and~"
-            "' ! # $ % & ( ) - _ { } @");
+        ShowError(kClientNameRule);
         return false;
     }
     const fs::path path = Folders.data / (std::string(name) + ".P20");
     if (fs::exists(path)) {
         ShowError("File already exists!");
+        return false;
+    }
+    if (const std::string left = LeftMarkerText(path); !left.empty()) {
+        ShowError(left);
         return false;
     }
     // Opening the sample client first prepares the shared tables; a missing sample is not
@@ -426,8 +449,12 @@ void TFrmDataModule::CloseClient() {
     ClientOpen = false;
 }
 
+bool TFrmDataModule::ClientBrowseOnly() const {
+    return RSEmployee.BrowseOnly() || RSCompany.BrowseOnly();
+}
+
 void TFrmDataModule::RequireWritable() const {
-    if (RSEmployee.BrowseOnly()) throw ERecordSetException(kBrowseModeText);
+    if (ClientBrowseOnly()) throw ERecordSetException(kBrowseModeText);
 }
 
 bool TFrmDataModule::IsSampleClient() const {

@@ -73,6 +73,9 @@ public:
     void CloseClient();
     void LoadTemplate();
 
+    // The client is looked at only: another opener holds its employee or its company file, or
+    // either file could be opened for reading only.
+    bool ClientBrowseOnly() const;
     // Raises "Function is not executable in browse mode." while the client is browse-only.
     void RequireWritable() const;
     bool CompanyRecordComplete() const;
@@ -103,6 +106,10 @@ private:
     void RebuildCompanyCityLine();
 };
 
+// Why a name is not a new-client name.
+inline constexpr const char* kClientNameRule =
+    "The client name must have 1 to 50 characters: letters, digits, blanks and~"
+    "' ! # $ % & ( ) - _ { } @";
 // The new-client name: 1 to 50 letters, digits, blanks and ' ! # $ % & ( ) - _ { } @.
 bool IsValidClientName(std::string_view name);
 // A social security number stored as a number by older versions, as "123-45-6789" text;

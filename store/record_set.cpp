@@ -124,11 +124,7 @@ void TRecordSet::OpenRecSet() {
         }
         current_ = FirstRecord();
         last_ = RecordCount();
-        if (browseOnly_ && ShowOpenMode) {
-            ShowMessage(FileName + " is already in use!~~The file has been opened in browse only" +
-                            " mode. You will not be able to record any changes.",
-                        AppTitle, MsgIcon::Information);
-        }
+        if (browseOnly_ && ShowOpenMode) ShowBrowseOnlyNotice();
     } else {
         if (!AutoCreate || !OpenFile(O_RDWR | O_CREAT | O_EXCL, LockFor(FileShareMode, O_RDWR))) {
             ShowMessage(OpenErrText, OpenErrCaption, MsgIcon::Error);
@@ -275,6 +271,12 @@ void TRecordSet::Flush() {
     if (Active() && ::fsync(fd_) != 0) Fail("flush", WriteFailure(errno));
 }
 
+void TRecordSet::ShowBrowseOnlyNotice() const {
+    ShowMessage(FileName + " is already in use!~~The file has been opened in browse only" +
+                    " mode. You will not be able to record any changes.",
+                AppTitle, MsgIcon::Information);
+}
+
 bool TRecordSet::OpenFile(int flags, short lock) {
     const int fd = ::open(FileName.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) return false;
@@ -382,6 +384,17 @@ bool TRecordSet::FireBefore(const TRecordSetEvent& event) {
     if (!cancel_) return false;
     cancel_ = false;
     return true;
+}
+
+bool FileInUse(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;  // conflicts with every lock; asking needs no write access
+    fl.l_whence = SEEK_SET;
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
 }
 
 }  // namespace ww

@@ -123,6 +123,8 @@ public:
     void ReadPart(int n, std::size_t offset, void* out, std::size_t size) const;
     // Forces what was written to the file onto the disk (fsync).
     void Flush();
+    // The notice that the file was opened browse-only, with caption AppTitle.
+    void ShowBrowseOnlyNotice() const;
     // For a command that ends with Flush: the disk writes of written records are started every
     // few megabytes, so that the flush finds little left to do. Cleared when the file closes.
     void StartWriteBehind() { writeBehind_ = true; }
@@ -160,5 +162,9 @@ private:
     int last_ = 0;
     int prior_ = 0;
 };
+
+// Whether some opener holds a lock on `file` that a set denying writes could not get past: a
+// set writing it, or one reading it while denying writes. Our own sets count as others.
+bool FileInUse(const std::string& file);
 
 }  // namespace ww

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "common/errors.h"
-#include "common/file_copy.h"
 #include "common/message.h"
 #include "store/data_module.h"
 #include "workflow/column_reset.h"
@@ -26,13 +25,11 @@ namespace {
 // Copies the client pair into the Backup folder as "<file name>.before-close-month", for the
 // return to the state before a Close Month that is cut short. What is in memory is saved first.
 ClientPairCopies CopyForMonth(TFrmDataModule& dm) {
-    dm.RSEmployee.PostRec();
-    dm.RSCompany.PostRec();
     auto target = [&](const std::string& file) {
         return dm.Folders.backup / (fs::path(file).filename().string() + ".before-close-month");
     };
     const ClientPairCopies copies{target(dm.CompanyFileName), target(dm.ClientFileName)};
-    CopyFilesOver({{dm.CompanyFileName, copies.company}, {dm.ClientFileName, copies.employees}});
+    CopyOpenClient(dm, copies);
     return copies;
 }
 
@@ -67,15 +64,13 @@ namespace {
 // Copies the client pair into the QuarterlyData folder under the quarter's names. What is in
 // memory is saved first, so the copies hold the client as it stands.
 ClientPairCopies CopyForQuarter(TFrmDataModule& dm) {
-    dm.RSEmployee.PostRec();
-    dm.RSCompany.PostRec();
     const int quarter = dm.Company.CurrentQuarter;
     auto target = [&](const std::string& file) {
         return dm.Folders.quarterly /
                QuarterlyCopyName(fs::path(file).filename().string(), quarter);
     };
     const ClientPairCopies copies{target(dm.CompanyFileName), target(dm.ClientFileName)};
-    CopyFilesOver({{dm.CompanyFileName, copies.company}, {dm.ClientFileName, copies.employees}});
+    CopyOpenClient(dm, copies);
     return copies;
 }
 

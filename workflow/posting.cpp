@@ -5,7 +5,6 @@
 
 #include "common/dates.h"
 #include "common/errors.h"
-#include "common/file_copy.h"
 #include "common/message.h"
 #include "common/rounding.h"
 #include "store/data_module.h"
@@ -26,23 +25,15 @@ ClientPairCopies SafetyCopies(const TFrmDataModule& dm) {
             dm.Folders.backup / fs::path(dm.ClientFileName).filename()};
 }
 
-// Closes the client (saving the working employee), copies the company and employee files into
-// the Backup folder and opens the client again at the same employee. A failed copy is shown.
+// The safety copy into the Backup folder, taken with the client held (CopyOpenClient). A
+// failed copy is shown.
 bool MakeSafetyCopy(TFrmDataModule& dm) {
-    const std::string client = dm.ClientFileName;
-    const ClientPairCopies copies = SafetyCopies(dm);
-    const int current = dm.RSEmployee.CurrentRecord();
-    dm.RSEmployee.CloseRecSet();
     try {
-        CopyFilesOver({{dm.CompanyFileName, copies.company}, {client, copies.employees}});
+        CopyOpenClient(dm, SafetyCopies(dm));
     } catch (const ECopyFileException& e) {
-        dm.ReopenClient(client);
         ShowError(e.what());
         return false;
     }
-    dm.ReopenClient(client);
-    dm.RSEmployee.SetCurrentRecord(current);
-    dm.RSEmployee.GetRec();
     return true;
 }
 

@@ -172,5 +172,43 @@ TEST_F(ClientCopiesTest, PasswordIsAskedWhenTheClientOpensNormally) {
     EXPECT_EQ(c20.find("Secret9x"), std::string::npos) << "no password in the company file";
 }
 
+// Another instance holding a client goes on writing to the files it opened: replacing them
+// behind its back would lose its later changes. Restore and Save As over a client held elsewhere
+// refuse and change nothing.
+TEST_F(ClientCopiesTest, RestoreAndSaveAsRefuseAClientAnotherInstanceHolds) {
+    const fs::path folder = dir / "backup";
+    fs::create_directories(folder);
+    ASSERT_TRUE(BackupClient(dm, folder));
+    const std::string held = ReadFileBytes(p20);
+    const std::string heldCompany = ReadFileBytes(C20(p20));
+    const std::string refused =
+        p20.string() + " is in use by another program; nothing was changed.";
+
+    // dm holds Acme; a second instance has it browse-only and tries to restore it.
+    TFrmDataModule second(folders);
+    second.SuppressPasswordCheck = true;
+    ASSERT_TRUE(second.OpenClient(p20.string()));
+    ASSERT_TRUE(second.RSEmployee.BrowseOnly());
+    messages.Clear();
+    EXPECT_FALSE(RestoreClient(second, folder));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{refused});
+    second.CloseClient();
+
+    // The second instance saves another client over Acme.
+    ASSERT_TRUE(second.NewClient("Other"));
+    messages.Clear();
+    messages.Answer(MsgResult::OK);
+    EXPECT_FALSE(SaveClientAs(second, p20));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{refused});
+    EXPECT_EQ(second.ClientFileName, (folders.data / "Other.P20").string());
+    second.CloseClient();
+
+    EXPECT_TRUE(ReadFileBytes(p20) == held);
+    EXPECT_TRUE(ReadFileBytes(C20(p20)) == heldCompany);
+    dm.Employee.RegularRate = 44;  // the holder's later change lands in the client's own file
+    dm.CloseClient();
+    EXPECT_NE(ReadFileBytes(p20), held);
+}
+
 }  // namespace
 }  // namespace ww

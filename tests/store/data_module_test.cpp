@@ -8,6 +8,7 @@
 #include <set>
 
 #include "common/validators.h"
+#include "store/command_journal.h"
 
 #include "store/password_scrambler.h"
 #include "store/states.h"
@@ -434,6 +435,60 @@ TEST_F(DataModuleTest, OpenedCompanyNeedsItsScreenOnlyWhileAClientIsOpen) {
     EXPECT_FALSE(dm.OpenedCompanyLacksWageBase());
     dm.Company.CurrentState = 0;
     EXPECT_TRUE(dm.OpenedCompanyLacksWageBase()) << "a damaged state number has no wage base";
+}
+
+// A marker left by a command cut short on a former client of the same name would restore its
+// copies over the new client at its first opening: creating the client is refused instead.
+TEST_F(DataModuleTest, NewClientRefusesANameWithAnUnfinishedCommandLeft) {
+    const fs::path p20 = ClientPath("Gone");
+    test::WriteFileBytes(CommandMarkerPath(p20), "Wagewright unfinished command\n");
+    TFrmDataModule dm(folders);
+    EXPECT_FALSE(dm.NewClient("Gone"));
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"The client " + p20.string() +
+                                       " cannot be created: an unfinished command of a former "
+                                       "client of that name is recorded in~" +
+                                       CommandMarkerPath(p20).string() +
+                                       "~Delete that file first if the former client is gone "
+                                       "for good."});
+    EXPECT_FALSE(fs::exists(p20));
+    EXPECT_FALSE(dm.ClientOpen);
+}
+
+// The employee file is a plain run of records, so damage shows only in its size: a trailing
+// partial record is reported and ignored, more records than a client can hold are refused.
+TEST_F(DataModuleTest, OpeningReportsADamagedEmployeeFile) {
+    MakeClient("Damaged", {EmployeeRec{}, EmployeeRec{}});
+    const fs::path p20 = ClientPath("Damaged");
+    const std::string whole = ReadFileBytes(p20);
+    TFrmDataModule dm(folders);
+
+    test::WriteFileBytes(p20, whole + "tail");
+    ASSERT_TRUE(dm.OpenClient(p20.string()));
+    EXPECT_EQ(dm.EmployeeCount, 2);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{p20.string() +
+                                                         " ends in a partial employee record of "
+                                                         "4 bytes.~The file is damaged; the "
+                                                         "partial record is ignored."});
+    EXPECT_EQ(messages.Shown().back().icon, MsgIcon::Warning);
+    dm.CloseClient();
+
+    fs::resize_file(p20, 10001 * sizeof(EmployeeRec));
+    messages.Clear();
+    EXPECT_FALSE(dm.OpenClient(p20.string()));
+    EXPECT_FALSE(dm.ClientOpen);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{p20.string() +
+                                                         " holds 10001 employee records; a "
+                                                         "client holds at most 10,000.~The file "
+                                                         "is damaged and has not been opened."});
+    EXPECT_EQ(fs::file_size(p20), 10001 * sizeof(EmployeeRec)) << "the file is left as it is";
+
+    fs::resize_file(p20, 10000 * sizeof(EmployeeRec));
+    messages.Clear();
+    EXPECT_TRUE(dm.OpenClient(p20.string()));
+    EXPECT_EQ(dm.EmployeeCount, 10000);
+    EXPECT_TRUE(messages.Texts().empty());
+    dm.CloseClient();
 }
 
 TEST(CompanyRecordComplete, EachMissingItemIsAProblem) {

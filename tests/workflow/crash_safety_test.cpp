@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_copy.h"
 #include "workflow/automatic_processing.h"
 #include "store/command_journal.h"
 #include "workflow/period_close.h"
@@ -23,6 +24,20 @@
 namespace ww {
 namespace {
 namespace fs = std::filesystem;
+
+// The hidden temporary files beside `to` whose names copies over it take.
+std::vector<std::string> CopiesLeftBeside(const fs::path& to) {
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(to.parent_path()))
+        if (entry.path().filename().string().starts_with("." + to.filename().string() + "."))
+            left.push_back(entry.path().filename().string());
+    return left;
+}
+
+// Clears the copy hook however the test ends.
+struct CopyHookScope {
+    ~CopyHookScope() { BeforeFileCopy = nullptr; }
+};
 
 std::string Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -284,6 +299,68 @@ TEST_F(CrashSafety, AnOpenerThatOnlyBrowsesNeverRestores) {
     EXPECT_TRUE(ReadPair() == before);
     EXPECT_FALSE(fs::exists(marker));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kPosting.restored});
+}
+
+// Another instance that tries the client while posting copies it into the Backup folder finds
+// it held: no other posting can come between the copies and the posting they are for.
+TEST_F(CrashSafety, PostingHoldsTheClientWhileItTakesItsSafetyCopy) {
+    ASSERT_TRUE(dm.OpenClient(client.string()));
+    const CopyHookScope scope;
+    int copies = 0;
+    BeforeFileCopy = [&](const fs::path&) {
+        ++copies;
+        TFrmDataModule other(dm.Folders);
+        ASSERT_TRUE(other.OpenClient(client.string()));
+        EXPECT_THROW(other.RequireWritable(), ERecordSetException) << "copy " << copies;
+        other.CloseClient();
+    };
+    ASSERT_TRUE(PostPayroll(dm, [] { return true; }));
+    EXPECT_EQ(copies, 2);
+    dm.CloseClient();
+}
+
+// A copy killed before its renames leaves hidden temporary files as large as the client. The
+// next opener that holds the client removes them, beside the client and in the Backup folder;
+// an opener that only browses leaves them, as a copy of the holder may be under way.
+TEST_F(CrashSafety, CopiesLeftByAKillGoWhenTheClientIsNextHeld) {
+    const fs::path backupCompany = dm.Folders.backup / company.filename();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (dm.OpenClient(client.string())) {
+            int copies = 0;
+            BeforeFileCopy = [&copies](const fs::path&) {
+                if (++copies == 2) ::raise(SIGKILL);  // the company copy staged, not renamed
+            };
+            PostPayroll(dm, [] { return true; });
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(CopiesLeftBeside(backupCompany).size(), 1u);
+    // What a killed restore leaves beside the client itself; and files that are no such copy.
+    Put(client.parent_path() / ("." + client.filename().string() + ".Ab3dE9"), "half a copy");
+    const std::vector<fs::path> kept = {client.parent_path() / ".Y.P20.Ab3dE9",
+                                        client.parent_path() / ("." + client.filename().string() +
+                                                                ".tmp")};
+    for (const fs::path& file : kept) Put(file, "not ours");
+
+    TRecordSet otherEmployees;
+    otherEmployees.FileName = client.string();
+    otherEmployees.FileShareMode = smShareDenyWrite;
+    otherEmployees.OpenRecSet();
+    ASSERT_TRUE(dm.OpenClient(client.string()));
+    dm.CloseClient();
+    EXPECT_EQ(CopiesLeftBeside(backupCompany).size(), 1u) << "a browsing opener removed a copy";
+    EXPECT_EQ(CopiesLeftBeside(client).size(), 2u);
+
+    otherEmployees.CloseRecSet();
+    ASSERT_TRUE(dm.OpenClient(client.string()));
+    dm.CloseClient();
+    EXPECT_TRUE(CopiesLeftBeside(backupCompany).empty());
+    EXPECT_EQ(CopiesLeftBeside(client), std::vector<std::string>{kept[1].filename().string()});
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 }  // namespace
