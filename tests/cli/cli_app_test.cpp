@@ -10,6 +10,7 @@
 #include "store/data_module.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "cli_fixture.h"
 
 namespace ww {
 namespace {
@@ -35,26 +36,6 @@ protected:
 
     fs::path Data(const std::string& file) const { return dir / "home" / "Data" / file; }
 
-    // The fields the employee screen requires.
-    static void Complete(EmployeeRec& e, const char* ssn) {
-        e.FirstName = "Hans";
-        e.LastName = "Berg";
-        e.Address = "1 Quay";
-        e.City = "Newark";
-        e.State = "NJ";
-        e.ZipCode = "07105";
-        e.EmployeeNum = 1;
-        e.StateName = "NJ";
-        e.PhoneNumber = "973-555-0100";
-        e.Gender = 'M';
-        e.SocSecNum = ssn;
-        e.Department = "Shop";
-        e.Position = "Clerk";
-        e.PayFrequency = 1;
-        e.Single = true;
-        e.RegularRate = 15;
-        e.StdRegTime = 40;
-    }
 
     // A client with two employees carrying texts, amounts, totals and history, complete as the
     // screens require.
@@ -62,20 +43,12 @@ protected:
         ASSERT_EQ(Run({"new", "Rich"}), 0) << err;
         TFrmDataModule dm(PrepareProgramFolders(dir / "home"));
         ASSERT_TRUE(dm.OpenClient(Data("Rich.P20").string()));
-        dm.Company.Address = "12 Ferry Street";
-        dm.Company.City = "Newark";
-        dm.Company.State = "NJ";
-        dm.Company.ZipCode = "07105";
-        dm.Company.PhoneNumber = "973-555-0134";
-        dm.Company.FederalID = "22-7654321";
-        dm.Company.FourCharID = "RICH";
-        dm.Company.StateID(33) = "227654321/000";
+        test::CompleteCompany(dm.Company);
         dm.Company.TradeName = "Café Noël";
         dm.Company.PayDate = "03/13/2020";
-        dm.Company.UnempTaxRate(33) = 2.6825;
         dm.Company.SchBDaily(2, 14) = 1234.56;
         dm.RSCompany.PostRec();
-        Complete(dm.Employee, "212-45-6780");
+        test::CompleteEmployee(dm.Employee, "212-45-6780");
         dm.Employee.LastName = "Ørsted";
         dm.Employee.RegularRate = 0.1 + 0.2;  // a double that only round-trips exactly
         dm.Employee.NetPay = {1.5, 2.5, 3.5, 4.5};
@@ -83,7 +56,7 @@ protected:
         dm.Employee.F1095CCovMonth(18)(12) = true;
         dm.RSEmployee.PostRec();
         dm.RSEmployee.NewRec();
-        Complete(dm.Employee, "212-45-6781");
+        test::CompleteEmployee(dm.Employee, "212-45-6781");
         dm.Employee.FirstName = "Second";
         dm.RSEmployee.PostRec();
         dm.CloseClient();

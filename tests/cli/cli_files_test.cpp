@@ -17,6 +17,7 @@
 #include "store/employee_rec.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "cli_fixture.h"
 
 // The files the command-line program reads and writes: what it does when they are damaged, in
 // the middle of a command, held by another instance, or when writing fails.
@@ -74,9 +75,13 @@ protected:
         ASSERT_EQ(Run({"new", "Acme"}), 0) << err;
         TFrmDataModule dm(PrepareProgramFolders(dir / "home"));
         ASSERT_TRUE(dm.OpenClient(Data("Acme.P20").string()));
+        test::CompleteCompany(dm.Company);  // complete, so that an import takes it back
+        dm.RSCompany.PostRec();
+        test::CompleteEmployee(dm.Employee, "212-45-6780");
         dm.Employee.LastName = "Whole";
         dm.RSEmployee.PostRec();
         dm.RSEmployee.NewRec();
+        test::CompleteEmployee(dm.Employee, "212-45-6781");
         dm.Employee.LastName = "Second";
         dm.RSEmployee.PostRec();
         dm.CloseClient();

@@ -15,6 +15,40 @@
 
 namespace ww::test {
 
+// The fields the employee screen requires.
+inline void CompleteEmployee(EmployeeRec& e, const char* ssn) {
+    e.FirstName = "Hans";
+    e.LastName = "Berg";
+    e.Address = "1 Quay";
+    e.City = "Newark";
+    e.State = "NJ";
+    e.ZipCode = "07105";
+    e.EmployeeNum = 1;
+    e.StateName = "NJ";
+    e.PhoneNumber = "973-555-0100";
+    e.Gender = 'M';
+    e.SocSecNum = ssn;
+    e.Department = "Shop";
+    e.Position = "Clerk";
+    e.PayFrequency = 1;
+    e.Single = true;
+    e.RegularRate = 15;
+    e.StdRegTime = 40;
+}
+
+// The fields the company screen requires, for a New Jersey company.
+inline void CompleteCompany(CompanyRec& c) {
+    c.Address = "12 Ferry Street";
+    c.City = "Newark";
+    c.State = "NJ";
+    c.ZipCode = "07105";
+    c.PhoneNumber = "973-555-0134";
+    c.FederalID = "22-7654321";
+    c.FourCharID = "RICH";
+    c.StateID(33) = "227654321/000";
+    c.UnempTaxRate(33) = 2.6825;
+}
+
 // A program home with the federal tables and "Shop", a copy of the sample client that passes the
 // screens' checks, as an import demands: the sample's employees have no telephone numbers,
 // which the employee screen requires.
