@@ -40,6 +40,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
     int found = 0;
     EmployeeActivity activity;
     ProcessingNotices notices;
+    StateTableNotice stateTables(dm);
     std::vector<std::string> belowZero;
     {
         BusyScope busy;
@@ -48,6 +49,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
         ForEachEmployee(dm, [&](EmployeeRec& e) {
             if (EmployeeEligibility(dm, false) != kEligible) {
                 activity.Add(e);
+                stateTables.Add(e);
                 if (NetPayBelowZero(e)) belowZero.push_back(e.FullName.Str());
                 return false;
             }
@@ -58,6 +60,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
             CalculateEmployee(dm, tables);
             activity.Add(e);
             notices.Add(e);
+            stateTables.Add(e);
             if (NetPayBelowZero(e)) belowZero.push_back(e.FullName.Str());
             return true;
         });
@@ -66,7 +69,7 @@ bool AutomaticProcessing(TFrmDataModule& dm) {
     }
     if (found == 0) ShowError("Unable to find any valid employees for processing");
     notices.Show();
-    TellStatesWithoutTable(dm);
+    stateTables.Tell(dm);
     WarnNetPayBelowZero(belowZero);
     return true;
 }

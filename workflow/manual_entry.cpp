@@ -309,15 +309,17 @@ void ManualEntry::Close() {
     RecomputeCurrentTotals();
     SaveEmployee();
     EmployeeActivity activity;
+    StateTableNotice stateTables(dm_);
     std::vector<std::string> belowZero;
     ForEachEmployee(dm_, [&](EmployeeRec& e) {
         activity.Add(e);
+        stateTables.Add(e);
         if (NetPayBelowZero(e)) belowZero.push_back(e.FullName.Str());
         return false;
     });
     dm_.Company.PeriodReady = !activity.processed;
     dm_.RSCompany.PostRec();
-    TellStatesWithoutTable(dm_);
+    stateTables.Tell(dm_);
     WarnNetPayBelowZero(belowZero);
 }
 
