@@ -8,6 +8,7 @@
 #include "common/validators.h"
 #include "reports/output/report_document.h"
 #include "reports/output/template_project.h"
+#include "shell/printer_setup.h"
 #include "store/company_rec.h"
 #include "store/preparer_rec.h"
 
@@ -168,6 +169,8 @@ bool RunFormPrint(const std::filesystem::path& home, ReportOutput output,
 bool RunFormPrint(const std::filesystem::path& home, ReportEngineSettings settings,
                   const std::vector<FormPage>& pages, FormCopy copy) {
     ReportEngine engine(std::move(settings));
+    // A form's orientation is its template's: only the stored printer choices apply.
+    engine.beforePrint = [](ReportEngine& e) { ApplyStoredPrinterSetup(e, false); };
     engine.print = [&](ReportDocument& d) {
         TemplateProject templates(TemplateFolder(home));
         PrintFormPages(d, templates, pages, copy);

@@ -1,6 +1,7 @@
 #include "reports/output/saved_reports.h"
 
 #include "reports/output/report_engine.h"
+#include "shell/printer_setup.h"
 
 namespace ww {
 
@@ -13,6 +14,7 @@ void DrawSavedReportsPage(ReportDocument& document) {
 
 bool RunSavedReports() {
     ReportEngine engine(EngineSettingsFor(ReportOutput::SavedReports));
+    engine.beforePrint = [](ReportEngine& e) { ApplyStoredPrinterSetup(e, true); };
     engine.print = DrawSavedReportsPage;
     return engine.Execute();
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "common/settings_store.h"
 #include "forms/form_page.h"
 #include "reports/output/report_document.h"
+#include "reports/output/saved_reports.h"
 #include "reports/output/template_project.h"
+#include "shell/printer_setup.h"
 #include "store/company_rec.h"
 #include "store/preparer_rec.h"
+#include "support/caught_printouts.h"
 #include "support/printed_texts.h"
 #include "support/temp_dir.h"
 
@@ -195,6 +199,47 @@ TEST(PrintFormPagesTest, EveryPageCarriesTheCopyText) {
     PrintFormPages(filing, templates, {one}, FormCopy::Filing);
     EXPECT_TRUE(test::Occurrences(test::PrintedTexts(filing), "FILE COPY — KEEP FOR YOUR RECORDS")
                     .empty());
+}
+
+// A form goes to the printer, paper, source, two-sided printing and copies chosen in Print
+// Setup, and keeps its own orientation whatever orientation is stored; the saved reports, a
+// portrait output, take the stored orientation too.
+TEST(RunFormPrintTest, TheStoredPrinterChoicesReachEveryFormAndTheSavedReports) {
+    test::TempDir home;
+    std::filesystem::create_directories(TemplateFolder(home.Path()));
+    std::ofstream(TemplateFolder(home.Path()) / "PageOne.wwt")
+        << "template PageOne\nfield Amount right 5 2 1\n";
+    const FormPage page{"PageOne", {}, {}};
+    MemorySettingsStore settings;
+    SetPrinterSettingsStore(&settings);
+    struct Case {
+        ReportOutput output;
+        int storedOrientation;
+        Orientation printed;
+    };
+    const Case cases[] = {{ReportOutput::Form941, 1, Orientation::Portrait},
+                          {ReportOutput::FormW2Employee, 1, Orientation::Portrait},
+                          {ReportOutput::Form1095C, 0, Orientation::Landscape},
+                          {ReportOutput::SavedReports, 1, Orientation::Landscape}};
+    for (const Case& c : cases) {
+        SavePrinterSetup(settings, {"Front Office", "A4", "Tray 2", c.storedOrientation, true, 2, 3});
+        test::CaughtPrintouts printouts;
+        if (c.output == ReportOutput::SavedReports)
+            RunSavedReports();
+        else
+            RunFormPrint(home.Path(), c.output, {page}, FormCopy::Filing);
+        ASSERT_EQ(printouts.jobs.size(), 1u);
+        const PrintJobSettings& job = printouts.jobs[0];
+        EXPECT_EQ(job.printerName, "Front Office") << printouts.settings[0].jobTitle;
+        EXPECT_EQ(job.paper, "A4");
+        EXPECT_EQ(job.bin, "Tray 2");
+        EXPECT_TRUE(job.collate);
+        EXPECT_EQ(job.duplex, Duplex::Book);
+        EXPECT_EQ(job.copies, 3);
+        EXPECT_EQ(printouts.documents[0].GetOrientation(), c.printed)
+            << printouts.settings[0].jobTitle;
+    }
+    SetPrinterSettingsStore(nullptr);
 }
 
 }  // namespace
