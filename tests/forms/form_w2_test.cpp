@@ -145,7 +145,9 @@ TEST(FormW2Page, BoxesFromTheYearToDateAccumulators) {
     for (const auto& [name, value] : ssa.params) {
         EXPECT_EQ(name.back(), '2') << name;
         const bool amount = name.size() > 3 && name[3] >= '0' && name[3] <= '9';
-        if (amount) EXPECT_EQ(value.find_first_of("$,"), std::string::npos) << name << " " << value;
+        if (amount) {
+            EXPECT_EQ(value.find_first_of("$,"), std::string::npos) << name << " " << value;
+        }
     }
     EXPECT_EQ(ssa.Get("Box32"), "29000.00");
     EXPECT_EQ(ssa.Get("Box14a22"), "1234.50");

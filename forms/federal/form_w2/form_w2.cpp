@@ -244,18 +244,26 @@ void AddW2(FormPage& page, const EmployeeRec& employee, const CompanyRec& c, W2C
 
 std::vector<FormPage> W2Pages(const std::vector<EmployeeRec>& employees, const CompanyRec& c,
                               W2CopyType copy, bool maskSsn) {
+    return W2Pages(
+        employees.size(), [&](std::size_t i) -> const EmployeeRec& { return employees[i]; }, c,
+        copy, maskSsn);
+}
+
+std::vector<FormPage> W2Pages(std::size_t count,
+                              const std::function<const EmployeeRec&(std::size_t)>& employee,
+                              const CompanyRec& c, W2CopyType copy, bool maskSsn) {
     std::vector<FormPage> pages;
     if (copy == W2CopyType::Employee) {
-        for (const EmployeeRec& e : employees) {
+        for (std::size_t i = 0; i < count; ++i) {
             FormPage& page = pages.emplace_back();
             page.templateName = "FormW2";
-            AddW2(page, e, c, copy, maskSsn);
+            AddW2(page, employee(i), c, copy, maskSsn);
         }
         return pages;
     }
     const bool ssa = copy == W2CopyType::SsaLaser;
     const std::size_t perPage = ssa ? 2 : 4;
-    for (std::size_t i = 0; i < employees.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const std::size_t slot = i % perPage + 1;
         if (slot == 1) {
             FormPage& page = pages.emplace_back();
@@ -264,9 +272,9 @@ std::vector<FormPage> W2Pages(const std::vector<EmployeeRec>& employees, const C
             if (copy == W2CopyType::StateFiling)
                 page.Set("FormType", "Copy 1 For State, City, or Local Tax Department");
         }
-        AddW2(pages.back(), employees[i], c, copy, maskSsn, std::to_string(slot));
+        AddW2(pages.back(), employee(i), c, copy, maskSsn, std::to_string(slot));
     }
-    if (ssa && employees.size() % 2 == 1) pages.back().Set("Void2", "X");
+    if (ssa && count % 2 == 1) pages.back().Set("Void2", "X");
     return pages;
 }
 
@@ -349,16 +357,18 @@ std::optional<W2Failure> FormW2::PrintAll(std::vector<FormPage>& pages, W2CopyTy
                                           bool maskSsn) {
     if (auto failure = CheckW2(dm_.Employee)) return failure;
     Store();
-    std::vector<EmployeeRec> employees;
-    employees.reserve(count_);
-    for (int n = 1; n <= count_; ++n) {
-        dm_.RSEmployee.SetCurrentRecord(n);
-        dm_.RSEmployee.GetRec();
-        ProposeDeferrals(dm_.Employee);
-        employees.push_back(dm_.Employee);
-    }
+    // Each record is read into the working copy as its W-2 is filled: a run of thousands of
+    // employees keeps their pages, not their records.
+    pages = W2Pages(
+        static_cast<std::size_t>(count_),
+        [this](std::size_t i) -> const EmployeeRec& {
+            dm_.RSEmployee.SetCurrentRecord(static_cast<int>(i) + 1);
+            dm_.RSEmployee.GetRec();
+            ProposeDeferrals(dm_.Employee);
+            return dm_.Employee;
+        },
+        dm_.Company, copy, maskSsn);
     Show(current_);
-    pages = W2Pages(employees, dm_.Company, copy, maskSsn);
     return std::nullopt;
 }
 

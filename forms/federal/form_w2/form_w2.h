@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,11 @@ void AddW2(FormPage& page, const EmployeeRec& e, const CompanyRec& company, W2Co
 // four a page on the employer and state copies (with their title in `FormType`), two a page on
 // the SSA copy, whose last page marks its second slot void when the count is odd.
 std::vector<FormPage> W2Pages(const std::vector<EmployeeRec>& employees,
+                              const CompanyRec& company, W2CopyType copy, bool maskSsn);
+// The same for `count` employees that `employee(i)` (i from 0, in order) reads one at a time, so
+// that a long run never holds more than one employee record.
+std::vector<FormPage> W2Pages(std::size_t count,
+                              const std::function<const EmployeeRec&(std::size_t)>& employee,
                               const CompanyRec& company, W2CopyType copy, bool maskSsn);
 
 // The report engine of a W-2 printout: the employee copy's, the employer and state copies' own
