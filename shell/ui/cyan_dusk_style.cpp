@@ -20,7 +20,7 @@ QStatusBar QLabel { color: white; }
 QLabel { color: white; }
 QGroupBox { color: white; border: 1px solid #5fb6c7; margin-top: 8px; }
 QGroupBox::title { subcontrol-origin: margin; left: 6px; }
-QLineEdit, QComboBox, QListWidget, QSpinBox, QTextBrowser, QPlainTextEdit {
+QLineEdit, QComboBox, QListWidget, QTextBrowser, QPlainTextEdit {
     background: #fbfdfd; color: #0b2f38; border: 1px solid #5fb6c7;
     selection-background-color: #1a8fa6; }
 QLineEdit:focus, QComboBox:focus { border: 2px solid #00bcd4; }
