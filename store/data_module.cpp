@@ -312,20 +312,52 @@ void TFrmDataModule::WireEmployeeSet() {
     };
 }
 
+namespace {
+
+// Adds the new-file records of the jurisdictions after the state file's last whole record.
+void AppendStateDefaults(TRecordSet& set, StateRec& state) {
+    for (int index = set.LastRecord() + 1; index <= kStateCount; ++index) {
+        set.NewRec();
+        if (index == 1)
+            FirstStateDefaults(state);
+        else
+            NewStateDefaults(state, index);
+        set.PostRec();
+    }
+}
+
+// A state file cut short would leave the employees of the states it lacks with no table at all:
+// the missing records are added empty (the records it holds are kept) and the user is told.
+void CompleteStateFile(TRecordSet& set, StateRec& state) {
+    const int whole = set.LastRecord();
+    if (whole >= kStateCount) return;
+    std::string text = set.FileName + " holds " + std::to_string(whole) + " of the " +
+                       std::to_string(kStateCount) + " state tax tables.~The file is damaged; ";
+    if (set.BrowseOnly()) {
+        text += "it is open read-only here, so the states it lacks have no table and no state "
+                "income tax is withheld for them.";
+    } else {
+        AppendStateDefaults(set, state);
+        text += "the missing tables were added empty. No state income tax is withheld in their "
+                "states until they are filled in on the state tables screen or the shipped "
+                "tables are imported again.";
+    }
+    ShowMessage(text, kAppTitle, MsgIcon::Warning);
+}
+
+}  // namespace
+
 void TFrmDataModule::WireTableSets() {
     BindWorkingCopy(RSState, State);
     RSState.OnCreateFile = [this](TRecordSet& set) {
         FirstStateDefaults(State);
         set.PostRec();
-        for (int index = 2; index <= kStateCount; ++index) {
-            set.NewRec();
-            NewStateDefaults(State, index);
-            set.PostRec();
-        }
+        AppendStateDefaults(set, State);
     };
     // Record 1 keeps its fixed code and index on every open; its rates and bases are the
     // user's.
     RSState.OnAfterOpen = [this](TRecordSet& set) {
+        CompleteStateFile(set, State);
         set.SetCurrentRecord(1);
         set.GetRec();
         if (KeepFirstStateIdentity(State)) set.PostRec();

@@ -10,10 +10,16 @@ namespace ww {
 StateTableNotice::StateTableNotice(TFrmDataModule& dm) : without_(kStateCount + 1, false) {
     const int current = dm.RSState.CurrentRecord();
     const StateRec working = dm.State;
-    for (int i = 1; i <= kStateCount && i <= dm.RSState.RecordCount(); ++i) {
+    for (int i = 1; i <= kStateCount; ++i) {
+        if (!TaxesWages(kStateCodes[i - 1])) continue;
+        // A state file cut short has no record for the states after its last one.
+        if (i > dm.RSState.RecordCount()) {
+            without_[i] = true;
+            continue;
+        }
         dm.RSState.SetCurrentRecord(i);
         dm.RSState.GetRec();
-        without_[i] = TaxesWages(kStateCodes[i - 1]) && !HasWithholdingTable(dm.State);
+        without_[i] = !HasWithholdingTable(dm.State);
     }
     if (current >= 1) dm.RSState.SetCurrentRecord(current);
     dm.State = working;
@@ -22,8 +28,12 @@ StateTableNotice::StateTableNotice(TFrmDataModule& dm) : without_(kStateCount + 
 void StateTableNotice::Add(const EmployeeRec& e) {
     const bool paid = e.GrossWages.Cur != 0 || e.NetPay.Cur != 0;
     if (paid && e.StateEarning.Cur > 0 && !e.StateExempt && !e.StWithExempt &&
-        e.StateIndex >= 1 && e.StateIndex <= kStateCount && without_[e.StateIndex])
-        names_ += "~" + e.FullName.Str() + " (" + std::string(kStateCodes[e.StateIndex - 1]) + ")";
+        e.StateIndex >= 1 && e.StateIndex <= kStateCount && without_[e.StateIndex]) {
+        // The stored name ends in a blank when the suffix is blank.
+        std::string name = e.FullName.Str();
+        name.erase(name.find_last_not_of(' ') + 1);
+        names_ += "~" + name + " (" + std::string(kStateCodes[e.StateIndex - 1]) + ")";
+    }
 }
 
 void StateTableNotice::Tell(TFrmDataModule& dm) const {

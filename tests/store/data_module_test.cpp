@@ -107,6 +107,52 @@ TEST_F(DataModuleTest, OpeningKeepsTheRatesTypedIntoTheFirstStateRecord) {
     EXPECT_EQ(first.StateIndex, 0);
 }
 
+// A state file cut short keeps the tables it holds and gets the missing ones back empty, so
+// that no employee's state is read from another state's table; the user is told.
+TEST_F(DataModuleTest, OpeningCompletesAStateFileCutShort) {
+    MakeClient("Short", {EmployeeRec{}});
+    const fs::path st = folders.StateTableFile();
+    {
+        TFrmDataModule dm(folders);
+        ASSERT_TRUE(dm.OpenClient(ClientPath("Short").string()));
+        dm.RSState.SetCurrentRecord(2);
+        dm.RSState.GetRec();
+        dm.State.S_TaxRate(1) = 3.5;  // a table the user typed
+        dm.RSState.PostRec();
+        dm.CloseClient();
+    }
+    const std::string kept = ReadFileBytes(st).substr(0, 2 * sizeof(StateRec));
+    fs::resize_file(st, 2 * sizeof(StateRec) + 100);
+    messages.Clear();
+
+    TFrmDataModule dm(folders);
+    ASSERT_TRUE(dm.OpenClient(ClientPath("Short").string()));
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{st.string() +
+                                       " holds 2 of the 54 state tax tables.~The file is "
+                                       "damaged; the missing tables were added empty. No state "
+                                       "income tax is withheld in their states until they are "
+                                       "filled in on the state tables screen or the shipped "
+                                       "tables are imported again."});
+    EXPECT_EQ(messages.Shown().back().icon, MsgIcon::Warning);
+    EXPECT_EQ(dm.RSState.RecordCount(), kStateCount);
+    dm.CloseClient();
+    const std::string after = ReadFileBytes(st);
+    ASSERT_EQ(after.size(), kStateCount * sizeof(StateRec));
+    EXPECT_EQ(after.substr(0, kept.size()), kept) << "the tables it held are kept";
+    StateRec nj;
+    const int index = StateIndexOf("NJ") + 1;
+    std::memcpy(&nj, after.data() + (index - 1) * sizeof(StateRec), sizeof nj);
+    EXPECT_EQ(nj.StateCode.Str(), "NJ");
+    EXPECT_EQ(nj.StateIndex, index);
+    EXPECT_EQ(nj.S_TaxRate(1), 0);
+
+    messages.Clear();
+    TFrmDataModule again(folders);
+    ASSERT_TRUE(again.OpenClient(ClientPath("Short").string()));
+    EXPECT_TRUE(messages.Texts().empty()) << "a whole file opens without a word";
+}
+
 TEST_F(DataModuleTest, NewClientRefusesExistingAndUnsafeNames) {
     TFrmDataModule dm(folders);
     ASSERT_TRUE(dm.NewClient("Taken"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "workflow/automatic_processing.h"
 #include "workflow/manual_entry.h"
 #include "workflow_fixture.h"
@@ -74,6 +76,30 @@ TEST_F(StateTableNoticeTest, SilentWhenEveryWageTaxingStateHasATable) {
     ASSERT_TRUE(AutomaticProcessing(dm));
     EXPECT_EQ(NoticesShown(), 0);
     EXPECT_GT(Read(2).StateTax.Cur, 0);
+}
+
+// A state file cut short has no record for the states after its last one: their employees are
+// named as for an empty table.
+TEST_F(StateTableNoticeTest, AStateTheFileLacksHasNoTable) {
+    StateRec pa{};
+    pa.StateCode.Set("PA");
+    pa.StateIndex = kPennsylvania;
+    pa.S_ButNotOver(1) = pa.M_ButNotOver(1) = 999999999999.0;
+    pa.S_TaxRate(1) = pa.M_TaxRate(1) = 3.07;
+    dm.RSState.SetCurrentRecord(kPennsylvania);
+    dm.State = pa;
+    dm.RSState.PostRec();
+    std::filesystem::resize_file(dm.RSState.FileName, (kPennsylvania - 1) * sizeof(StateRec));
+
+    StateTableNotice notice(dm);
+    for (int n : {1, 2}) {
+        EmployeeRec paid = Read(n);
+        paid.GrossWages.Cur = paid.StateEarning.Cur = 400;
+        paid.FullName = paid.FullName.Str() + " ";  // as the employee screen stores it
+        notice.Add(paid);
+    }
+    notice.Tell(dm);
+    EXPECT_EQ(messages.LastText(), kNotice);
 }
 
 }  // namespace
