@@ -390,23 +390,35 @@ void PutAddress(Record& r, int nameFrom, int nameTo, const Address& a) {
 
 Efw2File BuildEfw2(std::vector<EmployeeRec> employees, const CompanyRec& c,
                    const Efw2Submitter& s, const PreparerRec& preparer) {
+    return BuildEfw2(
+        employees.size(),
+        [&employees](const EmployeeVisit& visit) {
+            for (EmployeeRec& e : employees) visit(e);
+        },
+        c, s, preparer);
+}
+
+Efw2File BuildEfw2(std::size_t count, const EmployeeWalk& walk, const CompanyRec& c,
+                   const Efw2Submitter& s, const PreparerRec& preparer) {
     // The W-2s as they print: the proposed deferrals and the entries in upper case.
-    for (EmployeeRec& e : employees) {
+    const auto asPrinted = [](EmployeeRec& e) {
         ProposeDeferrals(e);
         NormalizeW2Entries(e);
-    }
-    std::vector<Wage> wages;
-    for (const EmployeeRec& e : employees) wages.push_back(WageOf(e));
+        return WageOf(e);
+    };
 
     const bool selfPrepared = s.preparerCode == "L";
     const Address org = selfPrepared ? CompanyAddress(c) : PreparerAddress(preparer);
     const std::string orgEin(selfPrepared ? c.FederalID.Bytes() : preparer.PrepEIN.Bytes());
     Checks check;
     CheckSubmitter(check, s, org, preparer);
-    CheckEmployer(check, c, employees.size());
+    CheckEmployer(check, c, count);
     const char employmentCode = EmploymentCode(c);
-    for (std::size_t i = 0; i < wages.size() && !check.Failed(); ++i)
-        CheckEmployee(check, wages[i], static_cast<int>(i + 1), employmentCode);
+    int number = 0;
+    walk([&](EmployeeRec& e) {
+        ++number;
+        if (!check.Failed()) CheckEmployee(check, asPrinted(e), number, employmentCode);
+    });
     if (check.Failed()) return {check.Take(), {}};
 
     Efw2File file;
@@ -445,10 +457,12 @@ Efw2File BuildEfw2(std::vector<EmployeeRec> employees, const CompanyRec& c,
     if (IsPrintableAscii(c.EmailAddress.Bytes())) re.Text(279, 318, Trim(c.EmailAddress.Bytes()));
     file.records.push_back(re.Take());
 
+    // The records are made in a second walk, so that only one employee is held at a time.
     Amounts totals{};
-    int optionalRecords = 0;
-    for (const Wage& w : wages) {
-        const EmployeeRec& e = *w.employee;
+    int wageRecords = 0, optionalRecords = 0;
+    walk([&](EmployeeRec& e) {
+        const Wage w = asPrinted(e);
+        ++wageRecords;
         // Code RW.
         Record rw("RW");
         rw.Text(3, 11, Digits(e.SocSecNum.Bytes()));
@@ -476,11 +490,11 @@ Efw2File BuildEfw2(std::vector<EmployeeRec> employees, const CompanyRec& c,
             file.records.push_back(ro.Take());
             ++optionalRecords;
         }
-    }
+    });
 
     // Code RT, and Code RU when there are RO records.
     Record rt("RT");
-    rt.Number(3, 9, static_cast<Cents>(wages.size()));
+    rt.Number(3, 9, wageRecords);
     Record ru("RU");
     ru.Number(3, 9, optionalRecords);
     for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -493,18 +507,21 @@ Efw2File BuildEfw2(std::vector<EmployeeRec> employees, const CompanyRec& c,
 
     // Code RF.
     Record rf("RF");
-    rf.Number(8, 16, static_cast<Cents>(wages.size()));
+    rf.Number(8, 16, wageRecords);
     file.records.push_back(rf.Take());
     return file;
 }
 
 Efw2File BuildEfw2(TFrmDataModule& dm, const Efw2Submitter& submitter) {
-    std::vector<EmployeeRec> employees;
-    ForEachEmployee(dm, [&employees](EmployeeRec& e) {
-        employees.push_back(e);
-        return false;
-    });
-    return BuildEfw2(std::move(employees), dm.Company, submitter, dm.Preparer);
+    // Each walk reads the records into the working employee and saves none of them.
+    const auto walk = [&dm](const EmployeeVisit& visit) {
+        ForEachEmployee(dm, [&visit](EmployeeRec& e) {
+            visit(e);
+            return false;
+        });
+    };
+    const std::size_t count = dm.RSEmployee.Active() ? dm.RSEmployee.RecordCount() : 0;
+    return BuildEfw2(count, walk, dm.Company, submitter, dm.Preparer);
 }
 
 std::string Efw2Text(const std::vector<std::string>& records) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ struct Efw2File {
 // company's W-3 boxes (kind of payer, kind of employer, third-party sick pay, establishment
 // number, other EIN, box 14, contact). Every check runs before any record is made.
 Efw2File BuildEfw2(std::vector<EmployeeRec> employees, const CompanyRec& company,
+                   const Efw2Submitter& submitter, const PreparerRec& preparer);
+// The same for `count` employees that `walk` hands to its visitor one at a time, in file order,
+// each time it is called: once for the checks, once for the records. The visitor may change the
+// record it is given.
+using EmployeeVisit = std::function<void(EmployeeRec&)>;
+using EmployeeWalk = std::function<void(const EmployeeVisit&)>;
+Efw2File BuildEfw2(std::size_t count, const EmployeeWalk& walk, const CompanyRec& company,
                    const Efw2Submitter& submitter, const PreparerRec& preparer);
 // The same for the open client's employee file, working company record and the preparer.
 Efw2File BuildEfw2(TFrmDataModule& dm, const Efw2Submitter& submitter);
