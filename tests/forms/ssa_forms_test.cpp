@@ -70,13 +70,10 @@ TEST_F(SsaSheetsTest, TwoToASheetInNameOrderWithTheOffsets) {
     Hire("Cruz", "Ana", "333-44-5555", 3000);
     Hire("bell", "Zoe", "222-33-4444", 2000);
     Hire("Bell", "Adam", "111-22-3333", 1000);
-    const std::vector<EmployeeRec> byName = EmployeesByName(dm);
-    ASSERT_EQ(byName.size(), 3u);
-    EXPECT_EQ(byName[0].FirstName.Str(), "Adam");
-    EXPECT_EQ(byName[1].FirstName.Str(), "Zoe") << "case ignored, then the first name";
-    EXPECT_EQ(byName[2].LastName.Str(), "Cruz");
+    EXPECT_EQ(EmployeeNumbersByName(dm), (std::vector<int>{3, 2, 1}))
+        << "Bell Adam, bell Zoe (case ignored, then the first name), Cruz";
 
-    const ReportDocument plain = SsaW2Sheets(byName, dm.Company, 0, 0);
+    const ReportDocument plain = SsaW2Sheets(dm, 0, 0);
     ASSERT_EQ(plain.PageCount(), 2);
     for (int p = 1; p <= 2; ++p)
         for (const DrawOp& op : plain.PageOps(p)) {
@@ -100,7 +97,7 @@ TEST_F(SsaSheetsTest, TwoToASheetInNameOrderWithTheOffsets) {
 
     // The offsets move every text, down and right for positive values, up and left for
     // negative ones; nothing else changes.
-    const ReportDocument moved = SsaW2Sheets(byName, dm.Company, -0.25, 0.125);
+    const ReportDocument moved = SsaW2Sheets(dm, -0.25, 0.125);
     const auto shifted = Items(moved);
     ASSERT_EQ(shifted.size(), items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {

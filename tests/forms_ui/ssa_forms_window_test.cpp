@@ -109,7 +109,7 @@ TEST_F(SsaFormsWindowTest, FormW2AsksForThePrinterAndTheSheetsThenPrints) {
     EXPECT_EQ(printDialogs, 2);
     EXPECT_EQ(offeredPrinter, "Office laser") << "the dialog starts from the printer setup";
     ASSERT_EQ(printer.documents.size(), 1u);
-    EXPECT_EQ(printer.documents[0], SsaW2Sheets(EmployeesByName(dm), dm.Company, 0.1, -0.2));
+    EXPECT_EQ(printer.documents[0], SsaW2Sheets(dm, 0.1, -0.2));
     EXPECT_EQ(printer.jobs[0].printerName, "Red forms");
     EXPECT_EQ(printer.titles[0], "SSA Form W-2");
 

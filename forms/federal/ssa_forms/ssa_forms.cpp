@@ -124,33 +124,37 @@ std::string SsaW2LoadNotice(int employees) {
            " sheets of Form W-2 SSA copy.";
 }
 
-std::vector<EmployeeRec> EmployeesByName(TFrmDataModule& dm) {
-    std::vector<EmployeeRec> employees;
+std::vector<int> EmployeeNumbersByName(TFrmDataModule& dm) {
     std::vector<RecIndexData> index;
     ForEachEmployee(dm, [&](EmployeeRec& e) {
-        index.push_back({EmployeeIndexText(e, true), static_cast<int>(employees.size())});
-        employees.push_back(e);
-        ProposeDeferrals(employees.back());
+        index.push_back({EmployeeIndexText(e, true), static_cast<int>(index.size()) + 1});
         return false;
     });
     SortEmployeeIndex(index);
-    std::vector<EmployeeRec> sorted;
-    sorted.reserve(employees.size());
-    for (const RecIndexData& entry : index) sorted.push_back(employees[entry.Index]);
-    return sorted;
+    std::vector<int> numbers;
+    numbers.reserve(index.size());
+    for (const RecIndexData& entry : index) numbers.push_back(entry.Index);
+    return numbers;
 }
 
-ReportDocument SsaW2Sheets(const std::vector<EmployeeRec>& employees, const CompanyRec& company,
-                           double vertical, double horizontal) {
+ReportDocument SsaW2Sheets(TFrmDataModule& dm, double vertical, double horizontal) {
+    const std::vector<int> numbers = EmployeeNumbersByName(dm);
+    TRecordSet& set = dm.RSEmployee;
+    // One employee at a time in the working copy, as its W-2 prints; none is saved.
+    set.PushRec();
     ReportDocument document = NewSheets();
-    for (std::size_t i = 0; i < employees.size(); ++i) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        set.SetCurrentRecord(numbers[i]);
+        set.GetRec();
+        ProposeDeferrals(dm.Employee);
         const std::size_t slot = i % 2;
         if (slot == 0 && i > 0) document.NewPage();
         FormPage form;
-        AddW2(form, employees[i], company, W2CopyType::SsaLaser, false);
+        AddW2(form, dm.Employee, dm.Company, W2CopyType::SsaLaser, false);
         PrintForm(document, kW2Spots, form, kSsaW2Tops[slot], vertical, horizontal);
     }
-    if (employees.size() % 2 == 1) {
+    set.PopRec();
+    if (numbers.size() % 2 == 1) {
         FormPage empty;
         empty.Set("Void", "X");
         PrintForm(document, kW2Spots, empty, kSsaW2Tops[1], vertical, horizontal);

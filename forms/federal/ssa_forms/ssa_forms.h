@@ -9,8 +9,6 @@ namespace ww {
 
 class SettingsStore;
 class TFrmDataModule;
-struct CompanyRec;
-struct EmployeeRec;
 struct FormPage;
 
 // Copy A of Form W-2 and Form W-3 printed straight onto the red forms of the Social Security
@@ -40,14 +38,14 @@ std::string SsaW2LoadNotice(int employees);
 inline constexpr const char* kSsaW3LoadNotice =
     "Make sure your printer is loaded with~1 sheet of Form W-3 SSA copy";
 
-// Every employee's W-2 as it prints on Copy A, in the alphabetical order of the employee list
-// (last name, then first name).
-std::vector<EmployeeRec> EmployeesByName(TFrmDataModule& dm);
+// The employees' record numbers in the alphabetical order of the employee list (last name,
+// then first name).
+std::vector<int> EmployeeNumbersByName(TFrmDataModule& dm);
 
-// The sheets of W-2s: two to a sheet in the order given, the full social security number, the
-// offsets added to every position; the empty second form of an odd count is marked void.
-ReportDocument SsaW2Sheets(const std::vector<EmployeeRec>& employees, const CompanyRec& company,
-                           double vertical, double horizontal);
+// The sheets of every employee's W-2 as it prints on Copy A: two to a sheet in the order of the
+// employee list, the full social security number, the offsets added to every position; the
+// empty second form of an odd count is marked void. The employees are read one at a time.
+ReportDocument SsaW2Sheets(TFrmDataModule& dm, double vertical, double horizontal);
 // The W-3's sheet from the page the W-3 prints on paper (its parameters).
 ReportDocument SsaW3Sheet(const FormPage& w3, double vertical, double horizontal);
 

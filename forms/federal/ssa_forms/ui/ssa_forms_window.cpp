@@ -111,16 +111,15 @@ bool TFrmSSAForms::ChoosePrinter(PrintJobSettings& job) {
 
 void TFrmSSAForms::PrintW2() {
     try {
-        const std::vector<EmployeeRec> employees = EmployeesByName(dm_);
+        const int employees = dm_.RSEmployee.RecordCount();
         ReportEngine engine(EngineSettingsFor(ReportOutput::FormW2SSA));
         ApplyPrinterSetup(settings_, engine, false);
         if (!AskPrinter(engine.printJob)) return;
-        if (ShowMessage(SsaW2LoadNotice(static_cast<int>(employees.size())), kAppTitle,
+        if (ShowMessage(SsaW2LoadNotice(employees), kAppTitle,
                         MsgIcon::Information, MsgButtons::OKCancel) != MsgResult::OK)
             return;
         const SsaOffsets offsets = Offsets();
-        const ReportDocument sheets =
-            SsaW2Sheets(employees, dm_.Company, offsets.w2Vertical, offsets.w2Horizontal);
+        const ReportDocument sheets = SsaW2Sheets(dm_, offsets.w2Vertical, offsets.w2Horizontal);
         SystemPrinter system;
         PrintReport(sheets, engine.printJob, engine.settings.jobTitle,
                     printer_ ? *printer_ : system);
