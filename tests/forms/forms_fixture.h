@@ -43,17 +43,7 @@ protected:
     }
 
     // A New York state record that taxes all wages at a flat 2 % with no wage limits.
-    void AddFlatNewYork() {
-        StateRec ny{};
-        ny.StateCode.Set("NY");
-        ny.StateIndex = kNewYork;
-        ny.S_ButNotOver(1) = ny.M_ButNotOver(1) = 1e9;
-        ny.S_TaxRate(1) = ny.M_TaxRate(1) = 2;
-        ny.UnempMaxWage = ny.DisbMaxWage = 1e9;
-        dm.RSState.SetCurrentRecord(kNewYork);
-        dm.State = ny;
-        dm.RSState.PostRec();
-    }
+    void AddFlatNewYork() { PostState(FlatState("NY", kNewYork, 2)); }
 
     // A weekly employee earning 40 h x 25.00 = 1,000.00 a week on a 2020 Form W-4, single:
     // 88.00 of income tax a week.

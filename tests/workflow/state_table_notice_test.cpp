@@ -65,14 +65,7 @@ TEST_F(StateTableNoticeTest, ProcessingNamesTheEmployeesOnceAPayroll) {
 }
 
 TEST_F(StateTableNoticeTest, SilentWhenEveryWageTaxingStateHasATable) {
-    StateRec pa{};
-    pa.StateCode.Set("PA");
-    pa.StateIndex = kPennsylvania;
-    pa.S_ButNotOver(1) = pa.M_ButNotOver(1) = 999999999999.0;
-    pa.S_TaxRate(1) = pa.M_TaxRate(1) = 3.07;
-    dm.RSState.SetCurrentRecord(kPennsylvania);
-    dm.State = pa;
-    dm.RSState.PostRec();
+    PostState(test::FlatState("PA", kPennsylvania, 3.07));
     ASSERT_TRUE(AutomaticProcessing(dm));
     EXPECT_EQ(NoticesShown(), 0);
     EXPECT_GT(Read(2).StateTax.Cur, 0);
@@ -81,14 +74,7 @@ TEST_F(StateTableNoticeTest, SilentWhenEveryWageTaxingStateHasATable) {
 // A state file cut short has no record for the states after its last one: their employees are
 // named as for an empty table.
 TEST_F(StateTableNoticeTest, AStateTheFileLacksHasNoTable) {
-    StateRec pa{};
-    pa.StateCode.Set("PA");
-    pa.StateIndex = kPennsylvania;
-    pa.S_ButNotOver(1) = pa.M_ButNotOver(1) = 999999999999.0;
-    pa.S_TaxRate(1) = pa.M_TaxRate(1) = 3.07;
-    dm.RSState.SetCurrentRecord(kPennsylvania);
-    dm.State = pa;
-    dm.RSState.PostRec();
+    PostState(test::FlatState("PA", kPennsylvania, 3.07));
     std::filesystem::resize_file(dm.RSState.FileName, (kPennsylvania - 1) * sizeof(StateRec));
 
     StateTableNotice notice(dm);

@@ -33,6 +33,18 @@ inline EmployeeRec HourlyEmployee(const std::string& name, std::uint8_t frequenc
 // on the first 7,000.00; New Jersey income tax a flat 1 %, no unemployment or disability tax,
 // a base week at 200.00 a week. The client starts with no employee of its own: AddEmployee
 // fills the blank record a new client has, then appends.
+// A state record that taxes every wage at a flat `rate` percent on both sides, with no wage
+// limits.
+inline StateRec FlatState(const char* code, int index, double rate) {
+    StateRec state{};
+    state.StateCode.Set(code);
+    state.StateIndex = index;
+    state.S_ButNotOver(1) = state.M_ButNotOver(1) = 1e9;
+    state.S_TaxRate(1) = state.M_TaxRate(1) = rate;
+    state.UnempMaxWage = state.DisbMaxWage = 1e9;
+    return state;
+}
+
 class WorkflowClient : public ::testing::Test {
 protected:
     TempDir dir;
@@ -42,21 +54,22 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(dm.NewClient("X"));
-        StateRec nj{};
-        nj.StateCode.Set("NJ");
-        nj.StateIndex = kNewJersey;
-        nj.S_ButNotOver(1) = nj.M_ButNotOver(1) = 1e9;
-        nj.S_TaxRate(1) = nj.M_TaxRate(1) = 1;
-        nj.UnempMaxWage = nj.DisbMaxWage = 1e9;  // never reached: no New Jersey true-up
+        // Wage limits never reached: no New Jersey true-up.
+        StateRec nj = FlatState("NJ", kNewJersey, 1);
         nj.BaseWages = 200;
-        dm.RSState.SetCurrentRecord(kNewJersey);
-        dm.State = nj;
-        dm.RSState.PostRec();
+        PostState(nj);
 
         dm.Federal = FlatFederalTables();
 
         dm.Company.CurrentState = kNewJersey;
         dm.RSCompany.PostRec();
+    }
+
+    // Writes `state` over the record of its jurisdiction.
+    void PostState(const StateRec& state) {
+        dm.RSState.SetCurrentRecord(state.StateIndex);
+        dm.State = state;
+        dm.RSState.PostRec();
     }
 
     // Writes `e` as the next employee; returns its record number.
