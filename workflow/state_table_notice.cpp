@@ -10,10 +10,11 @@ namespace ww {
 StateTableNotice::StateTableNotice(TFrmDataModule& dm) : without_(kStateCount + 1, false) {
     const int current = dm.RSState.CurrentRecord();
     const StateRec working = dm.State;
+    const int records = dm.RSState.RecordCount();
     for (int i = 1; i <= kStateCount; ++i) {
         if (!TaxesWages(kStateCodes[i - 1])) continue;
         // A state file cut short has no record for the states after its last one.
-        if (i > dm.RSState.RecordCount()) {
+        if (i > records) {
             without_[i] = true;
             continue;
         }
