@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTest>
 
 #include "forms_ui_fixture.h"
 #include "controls/dollar_edit.h"
 #include "forms/federal/form940/ui/form940_window.h"
 #include "forms/federal/form944/ui/form944_window.h"
+#include "shell/ui/cyan_dusk_style.h"
 
 namespace ww {
 namespace {
@@ -50,6 +52,21 @@ TEST_F(YearFormWindowsTest, Form940TakesTheStateAndShowsScheduleA) {
     }
     EXPECT_EQ(dm.Company.F940StateCode.Str(), "VI");
     EXPECT_DOUBLE_EQ(dm.Company.F940TCRAmount, 120);
+}
+
+// The state captions and rates of Schedule A are white: they need the dark page.
+TEST_F(YearFormWindowsTest, ScheduleACaptionsStandOnTheDarkPage) {
+    qApp->setStyleSheet(CyanDuskStyleSheet());
+    {
+        TFrm940 window(dm, true);
+        window.show();
+        const QImage shot = window.grab().toImage();
+        QWidget* page = Child<QScrollArea>(window, "ScheduleAArea")->widget();
+        const QColor under = shot.pixelColor(page->mapTo(&window, QPoint(2, 2)));
+        EXPECT_LT(under.lightness(), 128) << under.name().toStdString();
+        window.reject();
+    }
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(YearFormWindowsTest, Form944ShowsTheMonthsAndWarnsWhenTheHistoryIsFull) {

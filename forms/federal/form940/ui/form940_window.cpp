@@ -84,6 +84,7 @@ TFrm940::TFrm940(TFrmDataModule& dm, bool printEnabled, QWidget* parent)
     grid->setVerticalSpacing(2);
     int row = 0;
     auto* typeRow = new QGridLayout;
+    typeRow->setHorizontalSpacing(16);  // a caption must not run into the next box
     for (int n = 1; n <= 4; ++n) {
         types_[n] = Box(QString("F940Type%1").arg(n), kTypes[n]);
         typeRow->addWidget(types_[n], (n - 1) / 2, (n - 1) % 2);
@@ -120,6 +121,7 @@ TFrm940::TFrm940(TFrmDataModule& dm, bool printEnabled, QWidget* parent)
         grid->addWidget(edit, row++, 2);
         if (r.amount == kExempt) {
             auto* boxes = new QGridLayout;
+            boxes->setHorizontalSpacing(16);
             for (int n = 1; n <= 5; ++n) {
                 exempt_[n] = Box(QString("F940Exempt%1").arg(n), kExemptions[n]);
                 exempt_[n]->setEnabled(false);
@@ -141,7 +143,9 @@ TFrm940::TFrm940(TFrmDataModule& dm, bool printEnabled, QWidget* parent)
     auto* schedule = new QGroupBox("Schedule A: Multi-State Employer and Credit Reduction");
     auto* scheduleLayout = new QVBoxLayout(schedule);
     auto* scroll = new QScrollArea;
+    scroll->setObjectName("ScheduleAArea");
     auto* states = new QWidget;
+    states->setObjectName("Page");  // the dark page of every scrolling form, for its white captions
     auto* sg = new QGridLayout(states);
     sg->setVerticalSpacing(1);
     sg->addWidget(new QLabel("FUTA Taxable Wages"), 0, 1);
