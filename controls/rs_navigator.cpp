@@ -1,5 +1,6 @@
 #include "controls/rs_navigator.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,10 +11,8 @@
 #include "common/message.h"
 
 namespace ww {
-namespace {
 
-// The 15 x 15 pictures of the buttons.
-QPixmap Glyph(TNavigationButtons button) {
+QIcon NavigatorIcon(TNavigationButtons button) {
     QPixmap pixmap(15, 15);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -59,16 +58,16 @@ QPixmap Glyph(TNavigationButtons button) {
             p.drawRect(QRectF(2.5, 6.5, 10, 2));
             break;
     }
-    return pixmap;
+    p.end();
+    return QIcon(pixmap);
 }
-
-}  // namespace
 
 TRSNavigator::TRSNavigator(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < kNavButtonCount; ++i) {
         const auto b = static_cast<TNavigationButtons>(i);
         auto* button = new QToolButton(this);
-        button->setIcon(QIcon(Glyph(b)));
+        button->setObjectName("NavigatorButton");
+        button->setIcon(NavigatorIcon(b));
         button->setIconSize(QSize(15, 15));
         button->setAutoRaise(false);
         button->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus

@@ -6,9 +6,13 @@
 #include "store/record_navigator.h"
 
 class QEvent;
+class QIcon;
 class QToolButton;
 
 namespace ww {
+
+// The 15 x 15 picture of a navigator button, for every bar of such buttons.
+QIcon NavigatorIcon(TNavigationButtons button);
 
 // The record navigator bar: up to seven 22-pixel buttons (first, next, prior, last, list, new,
 // delete) over a RecordNavigator, which holds the record set, the events and the enabling rules.

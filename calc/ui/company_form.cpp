@@ -21,6 +21,7 @@
 #include "controls/dollar_edit.h"
 #include "controls/enter_as_tab.h"
 #include "controls/filter_edit.h"
+#include "controls/rs_navigator.h"
 #include "controls/state_edit.h"
 #include "shell/help_topics.h"
 #include "shell/shell_settings.h"
@@ -153,10 +154,11 @@ TFrmCompany::TFrmCompany(TFrmDataModule& dm, ShellSettings& shell, bool paymentS
         {"Last State (Alt+L)", QKeySequence("Alt+L")},
         {"List States (Alt+I)", QKeySequence("Alt+I")},
     }};
-    const char* glyphs[] = {"|<", ">", "<", ">|", "..."};
     for (int i = 0; i < 5; ++i) {
         auto* b = new QToolButton;
-        b->setText(glyphs[i]);
+        b->setObjectName("NavigatorButton");
+        b->setIcon(NavigatorIcon(static_cast<TNavigationButtons>(i)));
+        b->setIconSize(QSize(15, 15));
         b->setToolTip(buttons[i].first);
         b->setShortcut(buttons[i].second);
         b->setFixedSize(22, 22);

@@ -15,6 +15,9 @@ QToolBar { background: #126e82; border: none; spacing: 2px; }
 QToolButton { color: white; padding: 2px 0px; border: 1px solid transparent; font-size: 8pt; }
 QToolButton:hover { border: 1px solid #bfe9f2; background: #1a8fa6; }
 QToolButton:disabled { color: #7fb2bd; }
+QToolButton#NavigatorButton { background: #e3f3f6; border: 1px solid #5fb6c7; padding: 0px; }
+QToolButton#NavigatorButton:hover { background: #c9ecf3; }
+QToolButton#NavigatorButton:disabled { background: #9fbcc3; border-color: #7fa4ad; }
 QStatusBar { background: #126e82; color: white; }
 QStatusBar QLabel { color: white; }
 QLabel { color: white; }

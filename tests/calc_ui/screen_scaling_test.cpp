@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolButton>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -127,6 +128,28 @@ TEST_F(ScreenScalingTest, ScreensShrinkAndKeepEveryTextWhole) {
                 << fields[i]->displayText().toStdString() << "\" in " << fields[i]->width();
         }
         EXPECT_GT(checked, 5) << "the sample client fills the screen";
+    }
+}
+
+// The navigator's dark-blue pictures need a light button face to be seen on the dark window:
+// the company screen's state buttons and the employee screen's bar, New and Delete included.
+TEST_F(ScreenScalingTest, NavigatorButtonsShowOnALightFace) {
+    ShellSettings shell;
+    std::vector<std::unique_ptr<QDialog>> screens;
+    screens.push_back(std::make_unique<TFrmCompany>(*dm, shell, false));
+    screens.push_back(std::make_unique<TFrmEmployee>(*dm, 100));
+    for (const std::unique_ptr<QDialog>& screen : screens) {
+        SCOPED_TRACE(screen->objectName().toStdString());
+        ShowPolished(*screen);
+        const QImage shot = screen->grab().toImage();
+        int seen = 0;
+        for (QToolButton* button : screen->findChildren<QToolButton*>("NavigatorButton")) {
+            if (!button->isVisible()) continue;
+            ++seen;
+            const QColor face = shot.pixelColor(button->mapTo(screen.get(), QPoint(3, 3)));
+            EXPECT_GT(face.lightness(), 160) << face.name().toStdString();
+        }
+        EXPECT_GE(seen, 5);
     }
 }
 
