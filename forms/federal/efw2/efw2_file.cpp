@@ -413,13 +413,8 @@ Efw2File BuildEfw2(std::size_t count, const EmployeeWalk& walk, const CompanyRec
     Checks check;
     CheckSubmitter(check, s, org, preparer);
     CheckEmployer(check, c, count);
-    const char employmentCode = EmploymentCode(c);
-    int number = 0;
-    walk([&](EmployeeRec& e) {
-        ++number;
-        if (!check.Failed()) CheckEmployee(check, asPrinted(e), number, employmentCode);
-    });
     if (check.Failed()) return {check.Take(), {}};
+    const char employmentCode = EmploymentCode(c);
 
     Efw2File file;
     // Code RA: the submitter. Software code "98" (in-house program) needs no
@@ -457,12 +452,15 @@ Efw2File BuildEfw2(std::size_t count, const EmployeeWalk& walk, const CompanyRec
     if (IsPrintableAscii(c.EmailAddress.Bytes())) re.Text(279, 318, Trim(c.EmailAddress.Bytes()));
     file.records.push_back(re.Take());
 
-    // The records are made in a second walk, so that only one employee is held at a time.
+    // Each employee is checked and written in one walk, so that only one employee is held at a
+    // time; after a failed check the rest are passed over and no record is kept.
     Amounts totals{};
     int wageRecords = 0, optionalRecords = 0;
     walk([&](EmployeeRec& e) {
+        if (check.Failed()) return;
         const Wage w = asPrinted(e);
-        ++wageRecords;
+        CheckEmployee(check, w, ++wageRecords, employmentCode);
+        if (check.Failed()) return;
         // Code RW.
         Record rw("RW");
         rw.Text(3, 11, Digits(e.SocSecNum.Bytes()));
@@ -492,6 +490,8 @@ Efw2File BuildEfw2(std::size_t count, const EmployeeWalk& walk, const CompanyRec
         }
     });
 
+    if (check.Failed()) return {check.Take(), {}};
+
     // Code RT, and Code RU when there are RO records.
     Record rt("RT");
     rt.Number(3, 9, wageRecords);
@@ -513,7 +513,7 @@ Efw2File BuildEfw2(std::size_t count, const EmployeeWalk& walk, const CompanyRec
 }
 
 Efw2File BuildEfw2(TFrmDataModule& dm, const Efw2Submitter& submitter) {
-    // Each walk reads the records into the working employee and saves none of them.
+    // The walk reads the records into the working employee and saves none of them.
     const auto walk = [&dm](const EmployeeVisit& visit) {
         ForEachEmployee(dm, [&visit](EmployeeRec& e) {
             visit(e);

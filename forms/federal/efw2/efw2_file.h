@@ -35,12 +35,11 @@ struct Efw2File {
 
 // The file for a client's employees in file order, with the amounts of their W-2s and the
 // company's W-3 boxes (kind of payer, kind of employer, third-party sick pay, establishment
-// number, other EIN, box 14, contact). Every check runs before any record is made.
+// number, other EIN, box 14, contact). A failed check gives no records.
 Efw2File BuildEfw2(std::vector<EmployeeRec> employees, const CompanyRec& company,
                    const Efw2Submitter& submitter, const PreparerRec& preparer);
-// The same for `count` employees that `walk` hands to its visitor one at a time, in file order,
-// each time it is called: once for the checks, once for the records. The visitor may change the
-// record it is given.
+// The same for `count` employees that `walk` hands to its visitor one at a time, in file order.
+// The visitor may change the record it is given.
 using EmployeeVisit = std::function<void(EmployeeRec&)>;
 using EmployeeWalk = std::function<void(const EmployeeVisit&)>;
 Efw2File BuildEfw2(std::size_t count, const EmployeeWalk& walk, const CompanyRec& company,

@@ -8,7 +8,6 @@
 #include "forms/form_page.h"
 #include "store/data_module.h"
 #include "store/employee_index.h"
-#include "workflow/employee_walk.h"
 
 namespace ww {
 namespace {
@@ -125,15 +124,10 @@ std::string SsaW2LoadNotice(int employees) {
 }
 
 std::vector<int> EmployeeNumbersByName(TFrmDataModule& dm) {
-    std::vector<RecIndexData> index;
-    ForEachEmployee(dm, [&](EmployeeRec& e) {
-        index.push_back({EmployeeIndexText(e, true), static_cast<int>(index.size()) + 1});
-        return false;
-    });
-    SortEmployeeIndex(index);
+    BuildEmployeeIndex(dm);
     std::vector<int> numbers;
-    numbers.reserve(index.size());
-    for (const RecIndexData& entry : index) numbers.push_back(entry.Index);
+    numbers.reserve(dm.EmployeeIndex.size());
+    for (const RecIndexData& entry : dm.EmployeeIndex) numbers.push_back(entry.Index + 1);
     return numbers;
 }
 
