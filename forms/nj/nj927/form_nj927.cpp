@@ -45,6 +45,20 @@ std::string TwoDigitWeeks(int weeks) {
     return (weeks < 10 ? "0" : "") + std::to_string(weeks);
 }
 
+// The month of the quarter (1 to 3) of each stored pay period, 0 for a period of another quarter;
+// index 0 unused.
+std::vector<int> QuarterMonthOfSlots(const CompanyRec& c) {
+    const int periods = std::clamp<int>(c.PriorPeriodCount, 0, kHistSlotCount);
+    std::vector<int> monthOfSlot(periods + 1, 0);
+    for (int slot = 1; slot <= periods; ++slot) {
+        const std::string date = c.HistPayDate(slot).Str();
+        const int month = date.size() >= 2 ? std::atoi(date.substr(0, 2).c_str()) : 0;
+        if (month >= 1 && month <= 12 && (month - 1) / 3 + 1 == c.CurrentQuarter)
+            monthOfSlot[slot] = MonthOfQuarter(month);
+    }
+    return monthOfSlot;
+}
+
 // Box 14 descriptions the transfer writes; any other entry is the user's own.
 bool IsTransferLine(const ShortString<10>& description, double amount) {
     const std::string d = description.Str();
@@ -76,12 +90,22 @@ void FormNJ927::Open() {
     if (order.empty())
         for (int n = 1; n <= dm_.RSEmployee.LastRecord(); ++n) order.push_back(n);
 
+    // The New Jersey employees' pay history by month of the quarter, for lines 1 to 3 and 7.
+    const std::vector<int> monthOfSlot = QuarterMonthOfSlots(c);
+    std::array<double, 4> monthTax{};
+    std::vector<int> paidInSlot(monthOfSlot.size(), 0);
     double njQuarterTax = 0;
     for (int record : order) {
         dm_.RSEmployee.SetCurrentRecord(record);
         dm_.RSEmployee.GetRec();
         EmployeeRec e = dm_.Employee;
-        if (e.StateIndex != nj || e.GrossWages.Qtd == 0) continue;
+        if (e.StateIndex != nj) continue;
+        for (std::size_t slot = 1; slot < monthOfSlot.size(); ++slot) {
+            if (monthOfSlot[slot] == 0) continue;
+            monthTax[monthOfSlot[slot]] += e.HistStateTax(static_cast<int>(slot));
+            if (e.HistGrossWages(static_cast<int>(slot)) > 0) ++paidInSlot[slot];
+        }
+        if (e.GrossWages.Qtd == 0) continue;
         RecomputeTotals(e, PeriodColumn::Mtd, c.IncludeTips);
         WR30Row row;
         row.record = record;
@@ -117,7 +141,11 @@ void FormNJ927::Open() {
     f_.compName = UpperCase(c.Name.Str());
     f_.quarterEnding = c.QuarterEndDate.Str();
     f_.reportDue = kReportDue[quarter];
-    LoadMonths(njQuarterTax);
+    std::array<int, 4> monthPaid{};
+    for (std::size_t slot = 1; slot < monthOfSlot.size(); ++slot)
+        if (monthOfSlot[slot] != 0)
+            monthPaid[monthOfSlot[slot]] = std::max(monthPaid[monthOfSlot[slot]], paidInSlot[slot]);
+    LoadMonths(njQuarterTax, monthTax, monthPaid);
     f_.diPlanEmployer = f_.diPlanWorker = f_.fliPlan = "S";
     f_.uiRate = Rate((c.UnempTaxRate(nj) + nj::kWorkerUIShare) / 100);
 }
@@ -126,36 +154,9 @@ void FormNJ927::Open() {
 // employees' own months come from their pay history when it holds the whole quarter (its
 // periods add to their quarter's tax); otherwise the company's figures stay, with a warning
 // when they do not add to the New Jersey employees' tax.
-void FormNJ927::LoadMonths(double njQuarterTax) {
+void FormNJ927::LoadMonths(double njQuarterTax, const std::array<double, 4>& tax,
+                           const std::array<int, 4>& paid) {
     const CompanyRec& c = dm_.Company;
-    const int nj = NewJerseyIndex();
-    const int quarter = c.CurrentQuarter;
-    const int periods = std::clamp<int>(c.PriorPeriodCount, 0, kHistSlotCount);
-    std::array<double, 4> tax{};
-    std::array<int, 4> paid{};
-    std::vector<int> monthOfSlot(periods + 1, 0);
-    for (int slot = 1; slot <= periods; ++slot) {
-        const std::string date = c.HistPayDate(slot).Str();
-        const int month = date.size() >= 2 ? std::atoi(date.substr(0, 2).c_str()) : 0;
-        if (month >= 1 && month <= 12 && (month - 1) / 3 + 1 == quarter)
-            monthOfSlot[slot] = MonthOfQuarter(month);
-    }
-    std::vector<int> paidInSlot(periods + 1, 0);
-    for (int n = 1; n <= dm_.RSEmployee.LastRecord(); ++n) {
-        dm_.RSEmployee.SetCurrentRecord(n);
-        dm_.RSEmployee.GetRec();
-        const EmployeeRec& e = dm_.Employee;
-        if (e.StateIndex != nj) continue;
-        for (int slot = 1; slot <= periods; ++slot) {
-            if (monthOfSlot[slot] == 0) continue;
-            tax[monthOfSlot[slot]] += e.HistStateTax(slot);
-            if (e.HistGrossWages(slot) > 0) ++paidInSlot[slot];
-        }
-    }
-    for (int slot = 1; slot <= periods; ++slot)
-        if (monthOfSlot[slot] != 0)
-            paid[monthOfSlot[slot]] = std::max(paid[monthOfSlot[slot]], paidInSlot[slot]);
-
     const double quarterTax = RoundCents(njQuarterTax);
     if (RoundCents(tax[1] + tax[2] + tax[3]) == quarterTax) {
         for (int m = 1; m <= 3; ++m) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -109,7 +110,8 @@ public:
 
 private:
     void Open();
-    void LoadMonths(double njQuarterTax);
+    void LoadMonths(double njQuarterTax, const std::array<double, 4>& tax,
+                    const std::array<int, 4>& paid);
     void CalculateOnce();
 
     TFrmDataModule& dm_;
